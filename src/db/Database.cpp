@@ -1,0 +1,419 @@
+#include "db/Database.h"
+
+#include "db/DatabaseError.h"
+#include "db/ParameterScanner.h"
+
+#include <libpq-fe.h>
+
+namespace db {
+namespace {
+
+// BDE parameter names and the libpq keywords they stand for.
+struct KeywordMapping
+{
+    const char *bdeName;
+    const char *keyword;
+};
+constexpr KeywordMapping kKeywords[] = {
+    {"SERVER NAME", "host"},     {"HOST", "host"},       {"PORT", "port"},
+    {"DATABASE NAME", "dbname"}, {"DATABASE", "dbname"}, {"USER NAME", "user"},
+    {"PASSWORD", "password"},    {"SSLMODE", "sslmode"}, {"CONNECT TIMEOUT", "connect_timeout"},
+};
+
+constexpr int kMaxPreparedStatements = 400;
+
+QString connectionMessage(PGconn *conn)
+{
+    const QString text = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QString();
+    return text.isEmpty() ? QStringLiteral("Sem conexão com o banco de dados.") : text;
+}
+
+} // namespace
+
+std::recursive_mutex &processLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Result::Result(pg_result *result) : m_result(result) {}
+
+void Result::Clear::operator()(pg_result *r) const
+{
+    PQclear(r);
+}
+
+int Result::rowCount() const
+{
+    return m_result ? PQntuples(m_result.get()) : 0;
+}
+
+int Result::columnCount() const
+{
+    return m_result ? PQnfields(m_result.get()) : 0;
+}
+
+QString Result::columnName(int column) const
+{
+    return QString::fromUtf8(PQfname(m_result.get(), column));
+}
+
+unsigned int Result::columnType(int column) const
+{
+    return PQftype(m_result.get(), column);
+}
+
+const char *Result::data(int row, int column) const
+{
+    return PQgetvalue(m_result.get(), row, column);
+}
+
+int Result::length(int row, int column) const
+{
+    return PQgetlength(m_result.get(), row, column);
+}
+
+bool Result::isNull(int row, int column) const
+{
+    return PQgetisnull(m_result.get(), row, column);
+}
+
+qint64 Result::rowsAffected() const
+{
+    if (!m_result)
+        return 0;
+    return QByteArray(PQcmdTuples(m_result.get())).toLongLong();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Database::Database() = default;
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::setParams(const QStringList &lines)
+{
+    m_params = lines;
+}
+
+QString Database::param(const QString &name) const
+{
+    for (const QString &line : m_params) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return {};
+}
+
+std::vector<std::pair<QByteArray, QByteArray>> Database::connectionKeywords() const
+{
+    std::vector<std::pair<QByteArray, QByteArray>> out;
+    for (const KeywordMapping &m : kKeywords) {
+        const QString value = param(QString::fromLatin1(m.bdeName));
+        if (value.isEmpty())
+            continue;
+        const bool taken = std::any_of(out.begin(), out.end(),
+                                       [&](const auto &kv) { return kv.first == m.keyword; });
+        if (!taken)
+            out.emplace_back(m.keyword, value.toUtf8());
+    }
+    out.emplace_back("application_name", "pesagemdesossa");
+    return out;
+}
+
+void Database::adopt(pg_conn *connection)
+{
+    std::lock_guard lock(processLock());
+    close();
+    m_conn = connection;
+    m_adopted = connection != nullptr;
+}
+
+void Database::open()
+{
+    std::lock_guard lock(processLock());
+    close();
+    const auto pairs = connectionKeywords();
+    std::vector<const char *> keys, values;
+    for (const auto &[k, v] : pairs) {
+        keys.push_back(k.constData());
+        values.push_back(v.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn *conn = PQconnectdbParams(keys.data(), values.data(), 0);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString message = connectionMessage(conn);
+        PQfinish(conn);
+        throw ConnectionError(message, QStringLiteral("08001"));
+    }
+    m_conn = conn;
+    m_adopted = false;
+    if (afterConnect) {
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+}
+
+void Database::close()
+{
+    std::lock_guard lock(processLock());
+    if (m_conn && !m_adopted)
+        PQfinish(m_conn);
+    m_conn = nullptr;
+    m_adopted = false;
+    forgetPreparedStatements();
+}
+
+bool Database::isConnected() const
+{
+    return m_conn && PQstatus(m_conn) == CONNECTION_OK;
+}
+
+int Database::backendPid() const
+{
+    return m_conn ? PQbackendPID(m_conn) : 0;
+}
+
+bool Database::inTransaction() const
+{
+    if (!m_conn)
+        return false;
+    const PGTransactionStatusType status = PQtransactionStatus(m_conn);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+void Database::ensureConnected()
+{
+    if (m_conn) {
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            raiseConnectionLost();
+        return;
+    }
+    if (m_params.isEmpty())
+        throw ConnectionError(QStringLiteral("Sem conexão com o banco de dados."),
+                              QStringLiteral("08003"));
+    open();
+}
+
+void Database::forgetPreparedStatements()
+{
+    m_prepared.clear();
+    m_cachePid = 0;
+}
+
+void Database::raiseConnectionLost() const
+{
+    throw ConnectionError(connectionMessage(m_conn), QStringLiteral("08006"));
+}
+
+void Database::raiseFromResult(pg_result *result) const
+{
+    if (m_conn && PQstatus(m_conn) != CONNECTION_OK)
+        raiseConnectionLost();
+    const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char *detail = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr;
+    QString message = primary ? QString::fromUtf8(primary) : connectionMessage(m_conn);
+    raiseDatabaseError(message, state ? QString::fromLatin1(state) : QString(),
+                       detail ? QString::fromUtf8(detail) : QString());
+}
+
+void Database::startTransaction()
+{
+    std::lock_guard lock(processLock());
+    ensureConnected();
+    PGresult *r = PQexec(m_conn, "BEGIN");
+    Result owner(r);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        raiseFromResult(r);
+}
+
+void Database::commit()
+{
+    std::lock_guard lock(processLock());
+    ensureConnected();
+    PGresult *r = PQexec(m_conn, "COMMIT");
+    Result owner(r);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        raiseFromResult(r);
+    // A failed transaction block answers COMMIT with ROLLBACK: nothing was written.
+    if (qstrcmp(PQcmdStatus(r), "COMMIT") != 0)
+        throw TransactionRolledBack(
+            QStringLiteral("A transação foi desfeita pelo servidor; nada foi gravado."),
+            QStringLiteral("40000"));
+}
+
+void Database::rollback()
+{
+    std::lock_guard lock(processLock());
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
+        return; // a lost connection has already undone the transaction
+    PGresult *r = PQexec(m_conn, "ROLLBACK");
+    Result owner(r);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        raiseFromResult(r);
+}
+
+void Database::executeScript(const QString &sql)
+{
+    std::lock_guard lock(processLock());
+    ensureConnected();
+    const QByteArray text = sql.toUtf8();
+    PGresult *r = PQexec(m_conn, text.constData());
+    Result owner(r);
+    const ExecStatusType status = PQresultStatus(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        raiseFromResult(r);
+}
+
+Result Database::execute(const ScannedStatement &statement, const std::vector<Value> &values)
+{
+    std::lock_guard lock(processLock());
+    ensureConnected();
+    if (m_cachePid != PQbackendPID(m_conn)) { // another session: its statements are gone
+        m_prepared.clear();
+        m_cachePid = PQbackendPID(m_conn);
+    }
+
+    const int count = int(values.size());
+    std::vector<Oid> types(count);
+    std::vector<const char *> data(count);
+    std::vector<int> lengths(count), formats(count, 0);
+    QByteArray key = statement.text;
+    key.reserve(key.size() + count * 5);
+    for (int i = 0; i < count; ++i) {
+        types[i] = values[i].typeOid();
+        data[i] = values[i].isNull() ? nullptr : values[i].wireText().constData();
+        lengths[i] = int(values[i].wireText().size());
+        key += '\0';
+        key += QByteArray::number(types[i]);
+    }
+
+    QByteArray name = m_prepared.value(key);
+    const bool mustPrepare = name.isEmpty();
+    if (mustPrepare) {
+        if (m_prepared.size() >= kMaxPreparedStatements) {
+            PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
+            m_prepared.clear();
+        }
+        name = "pesagemdesossa_" + QByteArray::number(++m_nextStatement);
+    }
+    const bool guarded = inTransaction();
+
+    // One round trip: [savepoint] [prepare] execute [release], then sync.
+    if (!PQenterPipelineMode(m_conn))
+        raiseFromResult(nullptr);
+    enum Step { Savepoint, Prepare, Execute, Release };
+    std::vector<Step> steps;
+    bool sent = true;
+    if (guarded) {
+        sent = sent && PQsendQueryParams(m_conn, "SAVEPOINT pesagemdesossa_stmt", 0, nullptr,
+                                         nullptr, nullptr, nullptr, 0);
+        steps.push_back(Savepoint);
+    }
+    if (mustPrepare) {
+        sent = sent && PQsendPrepare(m_conn, name.constData(), statement.text.constData(), count,
+                                     types.data());
+        steps.push_back(Prepare);
+    }
+    sent = sent && PQsendQueryPrepared(m_conn, name.constData(), count, data.data(),
+                                       lengths.data(), formats.data(), 0);
+    steps.push_back(Execute);
+    if (guarded) {
+        sent = sent && PQsendQueryParams(m_conn, "RELEASE SAVEPOINT pesagemdesossa_stmt", 0,
+                                         nullptr, nullptr, nullptr, nullptr, 0);
+        steps.push_back(Release);
+    }
+    sent = sent && PQpipelineSync(m_conn);
+    if (!sent) {
+        PQexitPipelineMode(m_conn);
+        raiseConnectionLost();
+    }
+
+    Result executed, failure;
+    size_t step = 0, failedStep = steps.size();
+    for (;;) {
+        PGresult *r = PQgetResult(m_conn);
+        if (!r) {
+            if (PQstatus(m_conn) != CONNECTION_OK)
+                break;
+            ++step;
+            continue;
+        }
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (status == PGRES_FATAL_ERROR && !failure.isValid()) {
+            failure = Result(r);
+            failedStep = step;
+        } else if (step < steps.size() && steps[step] == Execute && !executed.isValid() &&
+                   status != PGRES_PIPELINE_ABORTED) {
+            executed = Result(r);
+        } else {
+            PQclear(r);
+        }
+    }
+    PQexitPipelineMode(m_conn);
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        forgetPreparedStatements();
+        raiseConnectionLost();
+    }
+    // The prepared statement exists on the server unless its own preparation failed.
+    const bool prepared = failedStep >= steps.size() || steps[failedStep] == Execute ||
+                          steps[failedStep] == Release;
+    if (mustPrepare && prepared)
+        m_prepared.insert(key, name);
+
+    if (failure.isValid()) {
+        if (guarded) // undo the failed statement only; the transaction goes on
+            PQclear(PQexec(m_conn, "ROLLBACK TO SAVEPOINT pesagemdesossa_stmt; "
+                                   "RELEASE SAVEPOINT pesagemdesossa_stmt"));
+        raiseFromResult(failure.get());
+    }
+    return executed;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Transaction::Transaction(Database &db) : m_db(db)
+{
+    if (!m_db.inTransaction())
+        m_db.startTransaction();
+}
+
+Transaction::~Transaction()
+{
+    if (m_done)
+        return;
+    try {
+        m_db.rollback();
+    } catch (...) { // never throw from a destructor; the session undoes it on its own
+    }
+}
+
+void Transaction::commit()
+{
+    m_done = true;
+    m_db.commit();
+}
+
+void Transaction::rollback()
+{
+    m_done = true;
+    m_db.rollback();
+}
+
+} // namespace db

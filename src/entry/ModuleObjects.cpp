@@ -1,0 +1,123 @@
+#include "entry/ModuleObjects.h"
+
+#include "db/DatabaseError.h"
+#include "db/Query.h"
+#include "entry/DataModuleLibrary.h"
+#include "entry/Guard.h"
+#include "entry/SharedRoutines.h"
+#include "weighing/TF_PesagemDesossa.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace entry {
+
+TDataModule_Library *DataModule_Library = nullptr;
+weighing::TF_PesagemDesossa *F_PesagemDesossa = nullptr;
+
+namespace {
+
+std::function<QDateTime()> &localClock()
+{
+    static std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    return clock;
+}
+
+// Non-modal boards live until LibExit; the library's code goes away with it.
+QList<QPointer<weighing::TF_PesagemDesossa>> &openBoards()
+{
+    static QList<QPointer<weighing::TF_PesagemDesossa>> boards;
+    return boards;
+}
+
+// Shows an error that escaped a handler, with the server's own message where there is one.
+void showError(const std::exception &error)
+{
+    QString text = QString::fromUtf8(error.what());
+    if (const auto *dbError = dynamic_cast<const db::DatabaseError *>(&error)) {
+        text = dbError->message();
+        if (!dbError->detail().isEmpty())
+            text += u'\n' + dbError->detail();
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Mensagem"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MensagemErro"));
+    box.exec();
+}
+
+} // namespace
+
+void setLocalClock(std::function<QDateTime()> clock)
+{
+    localClock() = clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); };
+}
+
+void moduleLoaded()
+{
+    if (DataModule_Library || !QCoreApplication::instance())
+        return; // without the host's application object the objects wait for DBSync
+    // The lookup dialogs and the error form join here as they are built.
+    DataModule_Library = new TDataModule_Library(QCoreApplication::instance());
+}
+
+void DBSync(pg_conn *handle)
+{
+    moduleLoaded();
+    setExceptionHandler(showError);
+    db::Database &database = DataModule_Library->Database1;
+    database.close();
+    database.adopt(handle);
+    const QStringList params = LeParametrosBDE(database);
+    database.close();
+    database.setParams(params);
+    database.adopt(handle);
+    // The module writes dates as day-first text ("dd/mm/yyyy"); the session reads them so.
+    db::Query(database, QStringLiteral("SELECT set_config('datestyle', 'ISO, DMY', false)")).open();
+
+    bool ok = false;
+    int language = database.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    if (!ok)
+        language = 1;
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+}
+
+void Ex_F_PesagemDesossa(bool modal)
+{
+    moduleLoaded();
+    auto *board = new weighing::TF_PesagemDesossa();
+    F_PesagemDesossa = board;
+    if (!modal) {
+        board->setAttribute(Qt::WA_DeleteOnClose, false);
+        openBoards().append(board);
+        board->show();
+        return;
+    }
+    const QDateTime server = DataHoraServidor(DataModule_Library->Database1);
+    if (!relogiosConferem(server, localClock()())) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Aviso"),
+                        QString::fromUtf8(kMensagemRelogio), QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("AvisoRelogio"));
+        box.exec();
+    } else {
+        board->exec();
+    }
+    if (F_PesagemDesossa == board)
+        F_PesagemDesossa = nullptr;
+    delete board;
+}
+
+void LibExit()
+{
+    // A board shown without waiting would outlive the code that draws it.
+    for (const auto &board : std::as_const(openBoards()))
+        delete board.data();
+    openBoards().clear();
+    F_PesagemDesossa = nullptr;
+    TDataModule_Library *dataModule = DataModule_Library;
+    DataModule_Library = nullptr;
+    delete dataModule;
+    setExceptionHandler({});
+}
+
+} // namespace entry

@@ -1,0 +1,222 @@
+// The database layer against the real server: transactions, statement-level atomicity, typed
+// parameters, errors and the prepared-statement cache.
+#include "db/DatabaseError.h"
+#include "db/DataSet.h"
+#include "db/Query.h"
+#include "support/DatabaseFixture.h"
+
+#include <libpq-fe.h>
+#include <thread>
+
+using db::Query;
+
+class DatabaseLayer : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE pesagem (id integer PRIMARY KEY, peso numeric(12,3), nome varchar(40),"
+             " momento timestamp(0))");
+    }
+    qint64 count() { return scalar("select count(*) from pesagem").toLongLong(); }
+    void insert(int id, const db::Value &peso = 1.0)
+    {
+        Query q(db(), "insert into pesagem (id, peso) values (:id, :peso)");
+        q.setParam("id", id);
+        q.setParam("peso", peso);
+        q.execSql();
+    }
+};
+
+TEST_F(DatabaseLayer, FailedStatementUndoesOnlyItselfInsideATransaction)
+{
+    db().startTransaction();
+    insert(1);
+    insert(2);
+    EXPECT_THROW(insert(1), db::UniqueViolation);
+    EXPECT_THROW(Query(db(), "select * from tabela_que_nao_existe").open(), db::StatementError);
+    insert(3); // the transaction goes on
+    EXPECT_TRUE(db().inTransaction());
+    db().commit();
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(DatabaseLayer, CommitAnsweredWithRollbackIsAnError)
+{
+    db().startTransaction();
+    insert(1);
+    EXPECT_ANY_THROW(db().executeScript("select 1/0")); // a raw script fails the whole block
+    EXPECT_THROW(db().commit(), db::TransactionRolledBack);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(DatabaseLayer, TransactionGuardRollsBackUnlessCommitted)
+{
+    {
+        db::Transaction t(db());
+        insert(1);
+    }
+    EXPECT_EQ(count(), 0);
+    {
+        db::Transaction t(db());
+        insert(2);
+        t.commit();
+    }
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(DatabaseLayer, ErrorsKeepTheServerMessageAndSqlState)
+{
+    insert(1);
+    try {
+        insert(1);
+        FAIL() << "duplicate key accepted";
+    } catch (const db::UniqueViolation &e) {
+        EXPECT_EQ(e.sqlState(), "23505");
+        EXPECT_TRUE(e.message().contains("pesagem_pkey")) << e.message().toStdString();
+    }
+    try {
+        Query(db(), "select 1/0").open();
+        FAIL();
+    } catch (const db::DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), "22012");
+    }
+    Query unbound(db(), "select :faltando");
+    EXPECT_THROW(unbound.open(), db::StatementError);
+}
+
+TEST_F(DatabaseLayer, TypedParametersRoundTrip)
+{
+    Query q(db(), "insert into pesagem values (:id, :peso, :nome, :momento)");
+    q.setParam("ID", 7);
+    q.setParam("Peso", db::Value::grams(10501));
+    q.setParam("nome", QString::fromUtf8("Contra-filé 'especial'"));
+    q.setParam("momento", QDateTime(QDate(2026, 12, 15), QTime(5, 59, 0)));
+    EXPECT_EQ(q.execSql(), 1);
+
+    // a key sent as text is converted where the statement expects a number
+    Query r(db(), "select * from pesagem where id = :id and nome is not null and :nada is null");
+    r.setParam("id", QStringLiteral("7"));
+    r.setParam("nada", db::Value::null(db::Value::Type::Text));
+    r.open();
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.field("PESO").asGrams(), 10501);
+    EXPECT_EQ(r.field("peso").asString(), "10.501");
+    EXPECT_EQ(r.field("NOME").asString(), QString::fromUtf8("Contra-filé 'especial'"));
+    EXPECT_EQ(r.field("MOMENTO").asDateTime(), QDateTime(QDate(2026, 12, 15), QTime(5, 59)));
+    EXPECT_EQ(r.field("momento").asString(), "15/12/2026 05:59:00");
+    EXPECT_EQ(r.field("id").asInteger(), 7);
+    EXPECT_THROW(r.field("inexistente"), db::StatementError);
+    r.next();
+    EXPECT_TRUE(r.eof());
+
+    Query f(db(), "select :x::float8 * 2 as dobro, :d::date as dia");
+    f.setParam("x", 0.1);
+    f.setParam("d", QDate(2026, 1, 31));
+    f.open();
+    EXPECT_DOUBLE_EQ(f.field("dobro").asFloat(), 0.2);
+    EXPECT_EQ(f.field("dia").asDate(), QDate(2026, 1, 31));
+}
+
+TEST_F(DatabaseLayer, ReopeningTheSameStatementReusesItsPreparation)
+{
+    for (int id = 1; id <= 5; ++id)
+        insert(id, id * 1.5);
+    const int prepared = db().cachedStatementCount();
+    for (int id = 1; id <= 5; ++id) {
+        Query q(db(), "select peso from pesagem where id = :id");
+        q.setParam("id", id);
+        q.open();
+        EXPECT_EQ(q.field(0).asGrams(), id * 1500);
+    }
+    EXPECT_EQ(db().cachedStatementCount(), prepared + 1);
+}
+
+TEST_F(DatabaseLayer, AdoptedConnectionIsNeverClosed)
+{
+    PGconn *host = openRawConnection();
+    ASSERT_NE(host, nullptr);
+    {
+        db::Database module;
+        module.adopt(host);
+        EXPECT_TRUE(module.isAdopted());
+        Query(module, "insert into pesagem (id) values (1)").execSql();
+    }
+    EXPECT_EQ(PQstatus(host), CONNECTION_OK);
+    PGresult *r = PQexec(host, "select count(*) from pesagem");
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "1");
+    PQclear(r);
+    PQfinish(host);
+}
+
+TEST_F(DatabaseLayer, OwnConnectionRunsItsAfterConnectStep)
+{
+    db::Database own;
+    own.setParams(connectionParams() << "USER NAME=postgres" << "ROWSET SIZE=20");
+    int ran = 0;
+    own.afterConnect = [&](db::Database &d) {
+        ++ran;
+        Query(d, "set application_name = 'depois_de_conectar'").execSql();
+    };
+    // a statement issued before anything is attached makes it log in by itself
+    Query q(own, "select current_setting('application_name') app");
+    q.open();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(q.field("app").asString(), "depois_de_conectar");
+    EXPECT_FALSE(own.isAdopted());
+
+    db::Database empty;
+    EXPECT_THROW(Query(empty, "select 1").open(), db::ConnectionError);
+}
+
+TEST_F(DatabaseLayer, CachedChangesApplyThroughGivenStatementsAndSurviveAFailure)
+{
+    insert(1, 1.0);
+    insert(2, 2.0);
+    Query q(db(), "select id, peso from pesagem order by id");
+    q.open();
+    db::DataSet ds;
+    ds.load(q);
+    ASSERT_EQ(ds.rowCount(), 2);
+    const db::UpdateStatements statements{
+        "insert into pesagem (id, peso) values (:ID, :PESO)",
+        "update pesagem set id = :ID, peso = :PESO where id = :OLD_ID",
+        "delete from pesagem where id = :OLD_ID"};
+
+    ds.setRow(0);
+    ds.setValue("PESO", 9.5);
+    ds.append();
+    ds.setValue("ID", 2); // duplicate key: the apply fails
+    ds.setValue("PESO", 3.0);
+    ds.post();
+    db().startTransaction();
+    EXPECT_THROW(ds.applyUpdates(db(), statements), db::UniqueViolation);
+    db().rollback();
+    EXPECT_TRUE(ds.isModified()); // nothing lost: the user's values are still cached
+    EXPECT_EQ(scalar("select peso from pesagem where id = 1").toDouble(), 1.0);
+
+    ds.setRow(2);
+    ds.setValue("ID", 3);
+    ds.setRow(1);
+    ds.remove();
+    db().startTransaction();
+    ds.applyUpdates(db(), statements);
+    db().commit();
+    EXPECT_FALSE(ds.isModified());
+    EXPECT_EQ(scalar("select string_agg(id || '=' || peso, ',' order by id) from pesagem").toString(),
+              "1=9.500,3=3.000");
+}
+
+TEST_F(DatabaseLayer, AnotherThreadUsesTheSharedConnectionOneStatementAtATime)
+{
+    std::thread worker([&] {
+        for (int id = 100; id < 150; ++id)
+            insert(id);
+    });
+    for (int id = 1; id < 50; ++id)
+        insert(id);
+    worker.join();
+    EXPECT_EQ(count(), 99);
+}

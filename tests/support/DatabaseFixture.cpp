@@ -1,0 +1,93 @@
+#include "support/DatabaseFixture.h"
+
+#include "db/DatabaseError.h"
+#include "db/ParameterScanner.h"
+
+#include <QCoreApplication>
+#include <atomic>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+namespace testenv {
+
+QString templateName()
+{
+    const QByteArray name = qgetenv("ERP_TEMPLATE");
+    return name.isEmpty() ? QStringLiteral("erp_template") : QString::fromUtf8(name);
+}
+
+bool serverConfigured()
+{
+    return !qgetenv("PGHOST").isEmpty();
+}
+
+} // namespace testenv
+
+namespace {
+
+// Runs one statement on the maintenance database (CREATE/DROP DATABASE cannot run elsewhere).
+void maintenance(const QString &sql)
+{
+    db::Database admin;
+    admin.setParams({QStringLiteral("DATABASE NAME=postgres")});
+    admin.open();
+    admin.executeScript(sql);
+}
+
+} // namespace
+
+void DatabaseTest::SetUp()
+{
+    ASSERT_TRUE(testenv::serverConfigured())
+        << "No database server: run the tests through ./test, which starts one.";
+    static std::atomic<int> counter{0};
+    m_name = QStringLiteral("t_%1_%2").arg(getpid()).arg(++counter);
+    maintenance(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, testenv::templateName()));
+    m_db = std::make_unique<db::Database>();
+    m_db->setParams(connectionParams());
+    m_db->open();
+}
+
+void DatabaseTest::TearDown()
+{
+    m_db.reset();
+    if (!m_name.isEmpty())
+        maintenance(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
+}
+
+QStringList DatabaseTest::connectionParams() const
+{
+    return {QStringLiteral("DATABASE NAME=") + m_name};
+}
+
+std::unique_ptr<db::Database> DatabaseTest::connectAgain()
+{
+    auto other = std::make_unique<db::Database>();
+    other->setParams(connectionParams());
+    other->open();
+    return other;
+}
+
+pg_conn *DatabaseTest::openRawConnection()
+{
+    const QByteArray info = "dbname=" + m_name.toUtf8();
+    PGconn *conn = PQconnectdb(info.constData());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        ADD_FAILURE() << PQerrorMessage(conn);
+        PQfinish(conn);
+        return nullptr;
+    }
+    return conn;
+}
+
+void DatabaseTest::exec(const QString &sql)
+{
+    m_db->executeScript(sql);
+}
+
+QVariant DatabaseTest::scalar(const QString &sql)
+{
+    db::Query q(*m_db, sql);
+    q.open();
+    return q.eof() ? QVariant() : q.field(0).value();
+}

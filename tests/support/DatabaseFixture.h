@@ -1,0 +1,44 @@
+#pragma once
+// Database tests: each test gets its own database, cloned from the template that ./test loads
+// from db/, and a connected db::Database on it.
+
+#include "db/Database.h"
+#include "db/Query.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+
+class DatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The test's own connection (owned, not adopted).
+    db::Database &db() { return *m_db; }
+    const QString &databaseName() const { return m_name; }
+
+    // A further session on the same database, for tests with two stations or two hosts.
+    std::unique_ptr<db::Database> connectAgain();
+    // libpq keyword/value parameter lines for the test database, as BDE-style lines.
+    QStringList connectionParams() const;
+    // A raw libpq connection to the test database, for tests that play the host.
+    struct pg_conn *openRawConnection();
+
+    // Runs statement text (several statements allowed) on the test's connection.
+    void exec(const QString &sql);
+    // The first column of the first row, or a null QVariant without rows.
+    QVariant scalar(const QString &sql);
+
+private:
+    QString m_name;
+    std::unique_ptr<db::Database> m_db;
+};
+
+// Server connection settings from the environment that ./test exports (PGHOST, PGPORT,
+// PGUSER, PGPASSWORD, ERP_TEMPLATE); fails the test with a clear message when they are absent.
+namespace testenv {
+QString templateName();
+bool serverConfigured();
+} // namespace testenv
