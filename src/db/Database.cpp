@@ -137,9 +137,28 @@ void Database::adopt(pg_conn *connection)
 
 void Database::open()
 {
+    open({});
+}
+
+std::vector<std::pair<QByteArray, QByteArray>> Database::serverKeywords() const
+{
+    if (!m_conn)
+        return {};
+    return {{"host", PQhost(m_conn)}, {"port", PQport(m_conn)}, {"dbname", PQdb(m_conn)}};
+}
+
+void Database::open(const std::vector<std::pair<QByteArray, QByteArray>> &overrides)
+{
     std::lock_guard lock(processLock());
     close();
-    const auto pairs = connectionKeywords();
+    auto pairs = connectionKeywords();
+    for (const auto &[k, v] : overrides) {
+        auto it = std::find_if(pairs.begin(), pairs.end(), [&](const auto &kv) { return kv.first == k; });
+        if (it != pairs.end())
+            it->second = v;
+        else
+            pairs.emplace_back(k, v);
+    }
     std::vector<const char *> keys, values;
     for (const auto &[k, v] : pairs) {
         keys.push_back(k.constData());

@@ -70,6 +70,11 @@ public:
     void adopt(pg_conn *connection);
     // Opens a connection of its own from the parameter list, then runs afterConnect.
     void open();
+    // The same, with keywords that override the list for this connection only (a password
+    // given this way is not kept).
+    void open(const std::vector<std::pair<QByteArray, QByteArray>> &overrides);
+    // host, port and dbname of the live connection (adopted or own); empty when unconnected.
+    std::vector<std::pair<QByteArray, QByteArray>> serverKeywords() const;
     // Closes an own connection, or lets go of an adopted one.
     void close();
     bool isConnected() const;

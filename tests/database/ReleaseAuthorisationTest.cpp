@@ -1,0 +1,58 @@
+// Release logins against a server that checks passwords: only a supervisor's correct password
+// releases an action.
+#include "support/DatabaseFixture.h"
+#include "weighing/ReleaseAuthorisation.h"
+
+using weighing::ReleaseAuthorisation;
+
+class ReleaseLogins : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        // roles belong to the whole server: names of this test's own
+        role = databaseName() + "_liberacao";
+        supervisor = databaseName() + "_sup";
+        operador = databaseName() + "_op";
+        exec(QString("CREATE ROLE %1 NOLOGIN; "
+                     "CREATE ROLE %2 LOGIN PASSWORD 'senha-sup' IN ROLE %1; "
+                     "CREATE ROLE %3 LOGIN PASSWORD 'senha-op'")
+                 .arg(role, supervisor, operador));
+        qputenv("PESAGEMDESOSSA_RELEASE_ROLE", role.toUtf8());
+    }
+    void TearDown() override
+    {
+        release.close();
+        exec(QString("DROP ROLE IF EXISTS %1, %2, %3").arg(supervisor, operador, role));
+        qunsetenv("PESAGEMDESOSSA_RELEASE_ROLE");
+        DatabaseTest::TearDown();
+    }
+
+    QString role, supervisor, operador;
+    ReleaseAuthorisation release;
+};
+
+TEST_F(ReleaseLogins, OnlyASupervisorsCorrectPasswordReleases)
+{
+    const weighing::ReleaseLogin ok = release.login(db(), supervisor, "senha-sup");
+    EXPECT_TRUE(ok.connected);
+    EXPECT_TRUE(ok.mayRelease);
+    EXPECT_EQ(ok.username, supervisor);
+    EXPECT_EQ(ok.userCode, scalar(QString("select oid from pg_roles where rolname = '%1'").arg(supervisor)).toLongLong());
+    EXPECT_TRUE(release.isOpen()); // stays open until the dialog is released
+
+    const weighing::ReleaseLogin wrong = release.login(db(), supervisor, "senha-errada");
+    EXPECT_FALSE(wrong.connected);
+    EXPECT_FALSE(wrong.mayRelease);
+    EXPECT_FALSE(release.isOpen());
+
+    // a valid login without the right proves the password but releases nothing
+    const weighing::ReleaseLogin noRight = release.login(db(), operador, "senha-op");
+    EXPECT_TRUE(noRight.connected);
+    EXPECT_FALSE(noRight.mayRelease);
+
+    // an empty password never falls back to a password stored in the environment
+    EXPECT_FALSE(release.login(db(), supervisor, "").connected);
+    EXPECT_FALSE(release.login(db(), "", "senha-sup").connected);
+}
