@@ -3,6 +3,7 @@
 #include "db/DatabaseError.h"
 #include "db/ParameterScanner.h"
 
+#include <QSet>
 #include <libpq-fe.h>
 
 namespace db {
@@ -153,7 +154,8 @@ void Database::open(const std::vector<std::pair<QByteArray, QByteArray>> &overri
     close();
     auto pairs = connectionKeywords();
     for (const auto &[k, v] : overrides) {
-        auto it = std::find_if(pairs.begin(), pairs.end(), [&](const auto &kv) { return kv.first == k; });
+        auto it =
+            std::find_if(pairs.begin(), pairs.end(), [&](const auto &kv) { return kv.first == k; });
         if (it != pairs.end())
             it->second = v;
         else
@@ -215,8 +217,17 @@ bool Database::inTransaction() const
 void Database::ensureConnected()
 {
     if (m_conn) {
+        if (PQstatus(m_conn) == CONNECTION_OK)
+            return;
+        // The host owns an adopted connection: report its loss, never replace it silently.
+        if (m_adopted)
+            raiseConnectionLost();
+        PQreset(m_conn);
+        forgetPreparedStatements();
         if (PQstatus(m_conn) != CONNECTION_OK)
             raiseConnectionLost();
+        if (afterConnect)
+            afterConnect(*this);
         return;
     }
     if (m_params.isEmpty())
@@ -228,6 +239,7 @@ void Database::ensureConnected()
 void Database::forgetPreparedStatements()
 {
     m_prepared.clear();
+    m_preparedOrder.clear();
     m_cachePid = 0;
 }
 
@@ -302,30 +314,59 @@ Result Database::execute(const ScannedStatement &statement, const std::vector<Va
     ensureConnected();
     if (m_cachePid != PQbackendPID(m_conn)) { // another session: its statements are gone
         m_prepared.clear();
+        m_preparedOrder.clear();
         m_cachePid = PQbackendPID(m_conn);
     }
 
+    std::vector<unsigned int> declared(values.size());
+    QByteArray key = statement.text;
+    for (size_t i = 0; i < values.size(); ++i) {
+        declared[i] = values[i].typeOid();
+        key += '\0';
+        key += QByteArray::number(declared[i]);
+    }
+    // Oracle converts between number types and infers a null's type where PostgreSQL asks:
+    // a preparation that failed on parameter types is tried again with the types relaxed.
+    std::vector<unsigned int> types = declared;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            return executePrepared(statement, values, types, key);
+        } catch (const DatabaseError &error) {
+            if (!m_lastFailureInPrepare || attempt == 2)
+                throw;
+            const std::vector<unsigned int> before = types;
+            const bool undetermined = error.sqlState() == QLatin1String("42P18");
+            const bool noRoutine = error.sqlState() == QLatin1String("42883") ||
+                                   error.sqlState() == QLatin1String("42725");
+            for (size_t i = 0; i < types.size(); ++i) {
+                if (undetermined && declared[i] == 0)
+                    types[i] = 25; // text, or a null of no declared type: text
+                else if (noRoutine && (declared[i] == 20 || declared[i] == 1700))
+                    types[i] = 0; // no routine for bigint/numeric: the server picks the number type
+            }
+            if (types == before)
+                throw;
+        }
+    }
+}
+
+Result Database::executePrepared(const ScannedStatement &statement,
+                                 const std::vector<Value> &values,
+                                 const std::vector<unsigned int> &types, const QByteArray &key)
+{
     const int count = int(values.size());
-    std::vector<Oid> types(count);
     std::vector<const char *> data(count);
     std::vector<int> lengths(count), formats(count, 0);
-    QByteArray key = statement.text;
-    key.reserve(key.size() + count * 5);
     for (int i = 0; i < count; ++i) {
-        types[i] = values[i].typeOid();
         data[i] = values[i].isNull() ? nullptr : values[i].wireText().constData();
         lengths[i] = int(values[i].wireText().size());
-        key += '\0';
-        key += QByteArray::number(types[i]);
     }
+    m_lastFailureInPrepare = false;
 
     QByteArray name = m_prepared.value(key);
     const bool mustPrepare = name.isEmpty();
     if (mustPrepare) {
-        if (m_prepared.size() >= kMaxPreparedStatements) {
-            PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
-            m_prepared.clear();
-        }
+        evictPreparedStatements();
         name = "pesagemdesossa_" + QByteArray::number(++m_nextStatement);
     }
     const bool guarded = inTransaction();
@@ -343,11 +384,11 @@ Result Database::execute(const ScannedStatement &statement, const std::vector<Va
     }
     if (mustPrepare) {
         sent = sent && PQsendPrepare(m_conn, name.constData(), statement.text.constData(), count,
-                                     types.data());
+                                     reinterpret_cast<const Oid *>(types.data()));
         steps.push_back(Prepare);
     }
-    sent = sent && PQsendQueryPrepared(m_conn, name.constData(), count, data.data(),
-                                       lengths.data(), formats.data(), 0);
+    sent = sent && PQsendQueryPrepared(m_conn, name.constData(), count, data.data(), lengths.data(),
+                                       formats.data(), 0);
     steps.push_back(Execute);
     if (guarded) {
         sent = sent && PQsendQueryParams(m_conn, "RELEASE SAVEPOINT pesagemdesossa_stmt", 0,
@@ -391,18 +432,37 @@ Result Database::execute(const ScannedStatement &statement, const std::vector<Va
         raiseConnectionLost();
     }
     // The prepared statement exists on the server unless its own preparation failed.
-    const bool prepared = failedStep >= steps.size() || steps[failedStep] == Execute ||
-                          steps[failedStep] == Release;
-    if (mustPrepare && prepared)
+    const bool prepared =
+        failedStep >= steps.size() || steps[failedStep] == Execute || steps[failedStep] == Release;
+    if (mustPrepare && prepared) {
         m_prepared.insert(key, name);
+        m_preparedOrder.append(name);
+    }
 
     if (failure.isValid()) {
+        m_lastFailureInPrepare = mustPrepare && !prepared;
         if (guarded) // undo the failed statement only; the transaction goes on
             PQclear(PQexec(m_conn, "ROLLBACK TO SAVEPOINT pesagemdesossa_stmt; "
                                    "RELEASE SAVEPOINT pesagemdesossa_stmt"));
         raiseFromResult(failure.get());
     }
     return executed;
+}
+
+// Keeps the cache bounded without touching prepared statements of the host's own.
+void Database::evictPreparedStatements()
+{
+    if (m_prepared.size() < kMaxPreparedStatements)
+        return;
+    const qsizetype evict = m_preparedOrder.size() / 4;
+    QByteArray sql;
+    for (qsizetype i = 0; i < evict; ++i)
+        sql += "DEALLOCATE " + m_preparedOrder[i] + ";";
+    PQclear(PQexec(m_conn, sql.constData()));
+    const QSet<QByteArray> gone(m_preparedOrder.begin(), m_preparedOrder.begin() + evict);
+    m_preparedOrder.remove(0, evict);
+    for (auto it = m_prepared.begin(); it != m_prepared.end();)
+        it = gone.contains(it.value()) ? m_prepared.erase(it) : std::next(it);
 }
 
 // ---------------------------------------------------------------------------------------------

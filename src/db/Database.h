@@ -93,7 +93,9 @@ public:
     void rollback();
 
     // Runs one statement. Inside a transaction a failed statement undoes only itself.
-    // Opens the own connection first when nothing is connected and parameters exist.
+    // Opens the own connection first when nothing is connected and parameters exist, and
+    // reopens it after it was lost (the statement that found it lost has already failed);
+    // a lost adopted connection raises ConnectionError every time.
     Result execute(const ScannedStatement &statement, const std::vector<Value> &values);
     // Runs statement text without parameters (several statements allowed).
     void executeScript(const QString &sql);
@@ -103,6 +105,9 @@ public:
 private:
     void ensureConnected();
     void forgetPreparedStatements();
+    Result executePrepared(const ScannedStatement &statement, const std::vector<Value> &values,
+                           const std::vector<unsigned int> &types, const QByteArray &key);
+    void evictPreparedStatements();
     [[noreturn]] void raiseFromResult(pg_result *result) const;
     [[noreturn]] void raiseConnectionLost() const;
 
@@ -111,6 +116,8 @@ private:
     bool m_adopted = false;
     int m_cachePid = 0;
     QHash<QByteArray, QByteArray> m_prepared; // statement text and types -> prepared name
+    QList<QByteArray> m_preparedOrder;        // prepared names, oldest first
+    bool m_lastFailureInPrepare = false;
     quint64 m_nextStatement = 0;
 };
 

@@ -2,8 +2,7 @@
 
 namespace db {
 
-DatabaseError::DatabaseError(const QString &message, const QString &sqlState,
-                             const QString &detail)
+DatabaseError::DatabaseError(const QString &message, const QString &sqlState, const QString &detail)
     : std::runtime_error(message.toStdString()), m_message(message), m_sqlState(sqlState),
       m_detail(detail)
 {

@@ -2,21 +2,24 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace db {
 namespace oid {
-constexpr unsigned int Bool = 16, Bytea = 17, Int8 = 20, Int2 = 21, Int4 = 23, Text = 25,
-                       Oid = 26, Float4 = 700, Float8 = 701, Date = 1082, Timestamp = 1114,
+constexpr unsigned int Bool = 16, Bytea = 17, Int8 = 20, Int2 = 21, Int4 = 23, Text = 25, Oid = 26,
+                       Float4 = 700, Float8 = 701, Date = 1082, Timestamp = 1114,
                        TimestampTz = 1184, Numeric = 1700;
 }
 
 Value::Value(const QString &text) : m_type(Type::Text), m_null(false), m_text(text.toUtf8()) {}
 Value::Value(const char *text) : Value(QString::fromUtf8(text)) {}
 Value::Value(int number) : Value(qint64(number)) {}
-Value::Value(qint64 number) : m_type(Type::Integer), m_null(false), m_text(QByteArray::number(number)) {}
+Value::Value(qint64 number)
+    : m_type(Type::Integer), m_null(false), m_text(QByteArray::number(number))
+{
+}
 
 Value::Value(double number) : m_type(Type::Float), m_null(false)
 {
@@ -31,8 +34,9 @@ Value::Value(double number) : m_type(Type::Float), m_null(false)
 Value::Value(const QDateTime &moment) : m_type(Type::DateTime), m_null(!moment.isValid())
 {
     if (!m_null)
-        m_text = moment.toString(moment.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                                      : QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        m_text = moment
+                     .toString(moment.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                                    : QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                      .toLatin1();
 }
 
@@ -202,8 +206,9 @@ QString Field::asString() const
         return asDate().toString(QStringLiteral("dd/MM/yyyy"));
     if (m_type == oid::Timestamp || m_type == oid::TimestampTz) {
         const QDateTime moment = asDateTime();
-        return moment.toString(moment.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
-                                                             : QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        return moment.toString(moment.time() == QTime(0, 0)
+                                   ? QStringLiteral("dd/MM/yyyy")
+                                   : QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
     return QString::fromUtf8(m_data, m_length);
 }
@@ -243,7 +248,8 @@ QDateTime Field::asDateTime() const
         return QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
     if (m_type == oid::TimestampTz) {
         // "2026-12-15 10:00:00+00": keep the wall-clock time of the session's zone
-        const qsizetype zone = text.lastIndexOf(QRegularExpression(QStringLiteral("[+-]\\d\\d(:\\d\\d)?$")));
+        const qsizetype zone =
+            text.lastIndexOf(QRegularExpression(QStringLiteral("[+-]\\d\\d(:\\d\\d)?$")));
         if (zone > 10)
             text.truncate(zone);
     }

@@ -29,7 +29,8 @@ public:
     static Value numeric(const QString &decimal);
     // A weight in grams, sent as kilograms with three decimals.
     static Value grams(qint64 grams);
-    // Null, string, integer, float, date and date-time variants; others raise std::invalid_argument.
+    // Null, string, integer, float, date and date-time variants; others raise
+    // std::invalid_argument.
     static Value fromVariant(const QVariant &v);
 
     Type type() const { return m_type; }
@@ -67,9 +68,9 @@ public:
     // Dates and date-times read "dd/MM/yyyy" (with " HH:mm:ss" when they have a time);
     // everything else as the server sent it. Null gives the empty text.
     QString asString() const;
-    qint64 asInteger() const;    // null gives 0; fractions are rounded
-    double asFloat() const;      // null gives 0
-    qint64 asGrams() const;      // exact for numeric(12,3); null gives 0
+    qint64 asInteger() const; // null gives 0; fractions are rounded
+    double asFloat() const;   // null gives 0
+    qint64 asGrams() const;   // exact for numeric(12,3); null gives 0
     QDateTime asDateTime() const;
     QDate asDate() const;
     bool asBool() const;

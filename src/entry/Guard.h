@@ -3,8 +3,8 @@
 
 #include <QObject>
 #include <exception>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace entry {

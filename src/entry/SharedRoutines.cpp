@@ -49,8 +49,9 @@ QString NomeEmpresa(db::Database &db, double codigo)
 {
     if (codigo <= 0)
         return QStringLiteral("<Todas>");
-    db::Query q(db, QStringLiteral(
-                        "select RAZAO_SOCIAL NOME from KOLVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
+    db::Query q(
+        db, QStringLiteral(
+                "select RAZAO_SOCIAL NOME from KOLVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
     q.setParam(QStringLiteral("empresa"), codigo);
     q.open();
     return q.eof() ? QString() : q.field(QStringLiteral("NOME")).asString().toUpper();
@@ -60,7 +61,8 @@ QByteArray LogotipoEmpresa(db::Database &db)
 {
     try {
         db::Query q(db, QStringList{QStringLiteral("SELECT LOGOTIPO FROM KOLVA_FIS.EMPRESA"),
-                                    QStringLiteral(" WHERE CODIGO_EMPRESA = KOLVA.PKG_KOLVA__GET_EMPRESA()")});
+                                    QStringLiteral(
+                                        " WHERE CODIGO_EMPRESA = KOLVA.PKG_KOLVA__GET_EMPRESA()")});
         q.open();
         if (q.eof() || q.field(0).isNull())
             return {};
@@ -72,7 +74,8 @@ QByteArray LogotipoEmpresa(db::Database &db)
 
 QVariant LeConfig(db::Database &db, const QString &coluna)
 {
-    db::Query q(db, QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KOLVA.CONFIG_KOLVA"));
+    db::Query q(db,
+                QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KOLVA.CONFIG_KOLVA"));
     q.open();
     return q.eof() ? QVariant() : q.field(0).value();
 }
@@ -100,7 +103,8 @@ double ProximoSequencial(db::Database &db, const QString &nome)
         return q.field(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception &) {
         throw std::runtime_error(
-            (QStringLiteral("Sequence ") + sequence + QStringLiteral(" não existe!")).toStdString());
+            (QStringLiteral("Sequence ") + sequence + QStringLiteral(" não existe!"))
+                .toStdString());
     }
 }
 
@@ -127,8 +131,9 @@ void InsereClausulaIn(db::Database &db, int chave, const QVariant &valor)
     case QMetaType::QDateTime: {
         const QDateTime moment = valor.toDateTime();
         column = QStringLiteral("DATA )");
-        text = moment.toString(moment.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
-                                                             : QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        text =
+            moment.toString(moment.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                         : QStringLiteral("dd/MM/yyyy HH:mm:ss"));
         break;
     }
     case QMetaType::QString:
@@ -155,8 +160,11 @@ void ApagaClausulaIn(db::Database &db, int chave)
 
 void MarcaUsoLayout(db::Database &db, double idLayout)
 {
-    db::Query q(db, QStringList{QStringLiteral(" call "),
-                                QStringLiteral("   kolva_ven.pkg_layout_exp__setar_data_utilizacao(:id_layout_exp) ")});
+    db::Query q(
+        db,
+        QStringList{
+            QStringLiteral(" call "),
+            QStringLiteral("   kolva_ven.pkg_layout_exp__setar_data_utilizacao(:id_layout_exp) ")});
     q.setParam(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
     q.execSql();
 }
@@ -227,8 +235,9 @@ QString HexParaTexto(const QByteArray &hex)
 QStringList LeParametrosBDE(db::Database &db)
 {
     QStringList lines;
-    db::Query q(db, QStringLiteral(
-                        "select * from kolva.kolva_session where name like '*BDE*%' order by n_value"));
+    db::Query q(db,
+                QStringLiteral(
+                    "select * from kolva.kolva_session where name like '*BDE*%' order by n_value"));
     q.open();
     for (; !q.eof(); q.next())
         lines.append(SubstituiTexto(q.field(QStringLiteral("NAME")).asString(),

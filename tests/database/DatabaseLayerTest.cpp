@@ -1,7 +1,7 @@
 // The database layer against the real server: transactions, statement-level atomicity, typed
 // parameters, errors and the prepared-statement cache.
-#include "db/DatabaseError.h"
 #include "db/DataSet.h"
+#include "db/DatabaseError.h"
 #include "db/Query.h"
 #include "support/DatabaseFixture.h"
 
@@ -154,7 +154,8 @@ TEST_F(DatabaseLayer, AdoptedConnectionIsNeverClosed)
 TEST_F(DatabaseLayer, OwnConnectionRunsItsAfterConnectStep)
 {
     db::Database own;
-    own.setParams(connectionParams() << "USER NAME=postgres" << "ROWSET SIZE=20");
+    own.setParams(connectionParams() << "USER NAME=postgres"
+                                     << "ROWSET SIZE=20");
     int ran = 0;
     own.afterConnect = [&](db::Database &d) {
         ++ran;
@@ -205,8 +206,9 @@ TEST_F(DatabaseLayer, CachedChangesApplyThroughGivenStatementsAndSurviveAFailure
     ds.applyUpdates(db(), statements);
     db().commit();
     EXPECT_FALSE(ds.isModified());
-    EXPECT_EQ(scalar("select string_agg(id || '=' || peso, ',' order by id) from pesagem").toString(),
-              "1=9.500,3=3.000");
+    EXPECT_EQ(
+        scalar("select string_agg(id || '=' || peso, ',' order by id) from pesagem").toString(),
+        "1=9.500,3=3.000");
 }
 
 TEST_F(DatabaseLayer, AnotherThreadUsesTheSharedConnectionOneStatementAtATime)
@@ -219,4 +221,70 @@ TEST_F(DatabaseLayer, AnotherThreadUsesTheSharedConnectionOneStatementAtATime)
         insert(id);
     worker.join();
     EXPECT_EQ(count(), 99);
+}
+
+TEST_F(DatabaseLayer, LostOwnConnectionIsReopenedAndNothingPartialRemains)
+{
+    auto killer = connectAgain();
+    const int pid = db().backendPid();
+    db().startTransaction();
+    insert(1);
+    Query kill(*killer, "select pg_terminate_backend(:pid)");
+    kill.setParam("pid", pid);
+    kill.open();
+    EXPECT_THROW(insert(2), db::ConnectionError);
+    EXPECT_FALSE(db().inTransaction());
+    insert(3); // a new session: the lost transaction's row is not there
+    EXPECT_NE(db().backendPid(), pid);
+    EXPECT_EQ(scalar("select string_agg(id::text, ',') from pesagem").toString(), "3");
+}
+
+TEST_F(DatabaseLayer, LostAdoptedConnectionIsReportedNotReplaced)
+{
+    PGconn *host = openRawConnection();
+    ASSERT_NE(host, nullptr);
+    db::Database module;
+    module.adopt(host);
+    auto killer = connectAgain();
+    Query kill(*killer, "select pg_terminate_backend(:pid)");
+    kill.setParam("pid", PQbackendPID(host));
+    kill.open();
+    EXPECT_THROW(Query(module, "select 1").open(), db::ConnectionError);
+    EXPECT_THROW(Query(module, "select 1").open(), db::ConnectionError);
+    EXPECT_EQ(module.handle(), host);
+    module.close();
+    PQfinish(host);
+}
+
+TEST_F(DatabaseLayer, ParametersFindTheirTypesWhereTheStatementNeedsThem)
+{
+    Query q(db(), "select substr('abcdef', :inicio, :n) parte, :nada is null vazio, "
+                  ":texto is null preenchido");
+    q.setParam("inicio", 2); // integer arguments of integer-only functions
+    q.setParam("n", 3);
+    q.setParam("nada", db::Value());
+    q.setParam("texto", "x");
+    q.open();
+    EXPECT_EQ(q.field("parte").asString(), "bcd");
+    EXPECT_TRUE(q.field("vazio").asBool());
+    EXPECT_FALSE(q.field("preenchido").asBool());
+    const int prepared = db().cachedStatementCount();
+    q.setParam("n", 1);
+    q.open(); // the settled types are reused
+    EXPECT_EQ(q.field("parte").asString(), "b");
+    EXPECT_EQ(db().cachedStatementCount(), prepared);
+}
+
+TEST_F(DatabaseLayer, PreparedStatementCacheStaysBoundedAndSparesTheHostsOwn)
+{
+    exec("PREPARE do_host AS select 1");
+    for (int i = 0; i < 450; ++i)
+        Query(db(), QString("select %1").arg(i)).open();
+    EXPECT_LE(db().cachedStatementCount(), 400);
+    EXPECT_EQ(scalar("select count(*) from pg_prepared_statements where name = 'do_host'").toInt(),
+              1);
+    const int onServer =
+        scalar("select count(*) from pg_prepared_statements where name like 'pesagemdesossa_%'")
+            .toInt();
+    EXPECT_EQ(onServer, db().cachedStatementCount());
 }
