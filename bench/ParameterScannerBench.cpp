@@ -7,8 +7,9 @@ static void BM_ScanOrderListStatement(benchmark::State &state)
 {
     QString sql;
     for (int i = 0; i < 40; ++i)
-        sql += QStringLiteral("SELECT a.col%1, 'text :not_a_param' AS t, b.x::numeric /* :none */\n"
-                              "  FROM kolva_pec.tabela%1 a WHERE a.empresa = :EMPRESA AND a.data = :data\n")
+        sql += QStringLiteral(
+                   "SELECT a.col%1, 'text :not_a_param' AS t, b.x::numeric /* :none */\n"
+                   "  FROM kolva_pec.tabela%1 a WHERE a.empresa = :EMPRESA AND a.data = :data\n")
                    .arg(i);
     for (auto _ : state)
         benchmark::DoNotOptimize(db::scanParameters(sql));
