@@ -104,7 +104,8 @@ TEST_F(ModuleEntry, ModalBoardChecksTheClocks)
             EXPECT_EQ(name, "F_PesagemDesossa") << c.localBehindSeconds;
         } else {
             EXPECT_EQ(name, "AvisoRelogio") << c.localBehindSeconds;
-            EXPECT_EQ(text, QString::fromUtf8("Data/hora do servidor é muito diferente do computador local."));
+            EXPECT_EQ(text, QString::fromUtf8(
+                                "Data/hora do servidor é muito diferente do computador local."));
         }
         EXPECT_EQ(F_PesagemDesossa, nullptr); // freed before returning
     }
@@ -140,4 +141,22 @@ TEST_F(ModuleEntry, LibExitFreesTheModuleObjects)
     EXPECT_EQ(DataModule_Library, nullptr);
     EXPECT_EQ(F_PesagemDesossa, nullptr);
     EXPECT_EQ(PQstatus(host), CONNECTION_OK); // the host's connection is the host's
+}
+
+TEST_F(ModuleEntry, StatementBeforeDBSyncLogsInWithItsOwnParameters)
+{
+    db::Database &database = DataModule_Library->Database1;
+    database.setParams(connectionParams() << "DEFAULT COMPANY=7"
+                                          << "LANGUAGE=1");
+    db::Query q(database, "select kolva.pkg_kolva__get_empresa() empresa, "
+                          "current_setting('datestyle') estilo");
+    q.open();
+    EXPECT_FALSE(database.isAdopted());
+    EXPECT_EQ(q.field("empresa").asInteger(), 7);
+    EXPECT_EQ(q.field("estilo").asString(), "ISO, DMY");
+
+    database.setParams(connectionParams() << "DEFAULT COMPANY=sete");
+    database.close();
+    q.open();
+    EXPECT_EQ(q.field("empresa").asInteger(), 1); // not a number: company 1
 }
