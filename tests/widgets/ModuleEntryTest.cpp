@@ -93,7 +93,9 @@ TEST_F(ModuleEntry, ModalBoardChecksTheClocks)
         qint64 localBehindSeconds;
         bool opens;
     };
-    for (const Case c : {Case{2 * 3600 + 59 * 60, true}, Case{3 * 3600, true},
+    // The exact boundary is the rule's own test (Clocks); here the server's clock moves on
+    // between the two readings, so the cases stay a minute clear of it.
+    for (const Case c : {Case{2 * 3600 + 59 * 60, true}, Case{-(2 * 3600 + 59 * 60), true},
                          Case{3 * 3600 + 60, false}, Case{-(3 * 3600 + 60), false}}) {
         const QDateTime server = QDateTime::currentDateTime();
         setLocalClock([=] { return server.addSecs(-c.localBehindSeconds); });
