@@ -60,16 +60,23 @@ GRANT SELECT, INSERT, UPDATE, DELETE ON kolva.kolva_session, kolva.clausula_in T
 
 -- config_kolva: one row of company-independent switches.
 CREATE TABLE IF NOT EXISTS kolva.config_kolva (
-    versao_controle_estoque numeric(5),
-    utiliza_rendimento      numeric(1)
+    versao_controle_estoque numeric(5),            -- stock-control version: 1 or 2
+    utiliza_rendimento      numeric(1),            -- 1: lots are tied to yield families
+    imprimir_etq_quarteio   numeric(1),            -- null or non-zero: quartering labels are printed
+    gerar_estoque_abate     varchar(1),            -- 'X': slaughter generates stock (automatic quartering)
+    arquivo_balanca_desossa varchar(500)           -- exchange file of a file-fed scale; null: none
 );
+-- The configuration is one row.
+CREATE UNIQUE INDEX IF NOT EXISTS config_kolva_uma_linha ON kolva.config_kolva ((true));
 GRANT SELECT ON kolva.config_kolva TO kolva_user;
 
 -- empresa: the companies.
 CREATE TABLE IF NOT EXISTS kolva_fis.empresa (
     codigo_empresa numeric(5)   PRIMARY KEY,
     razao_social   varchar(100) NOT NULL,
-    logotipo       bytea
+    logotipo       bytea,
+    nome_fantasia  varchar(100),
+    sif            varchar(10)                      -- the plant's federal inspection number
 );
 GRANT SELECT ON kolva_fis.empresa TO kolva_user;
 
@@ -101,10 +108,6 @@ BEGIN
     PERFORM set_config('datestyle', 'ISO, DMY', false);
 END
 $$;
-
--- pkg_erro: the readable text for a raw error text.
-CREATE OR REPLACE FUNCTION kolva.pkg_erro__mensagem_erro(p_mensagem text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT p_mensagem $$;
 
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kolva TO kolva_user;
 GRANT EXECUTE ON ALL PROCEDURES IN SCHEMA kolva TO kolva_user;

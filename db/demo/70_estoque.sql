@@ -1,0 +1,51 @@
+-- Demo plant: raw material in stock — boxes with labels, a pallet, a grouped lot of plan table
+-- 501, a blocked box. Box numbers are 8 digits (the 8-character barcode layout); the same boxes
+-- also answer to 20-character barcodes "7891" + box number + production date (DDMMYYYY).
+
+INSERT INTO kolva_pcp.pallet (id_pallet, codigo_empresa, data_montagem, usuario_montagem, desmontar_automatico)
+VALUES (1, 1, CURRENT_DATE - 1 + time '18:00', 'supervisor_demo', 0)
+ON CONFLICT (id_pallet) DO UPDATE SET data_desmontagem = NULL, usuario_desmontagem = NULL;
+
+INSERT INTO kolva_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto,
+    peso, quantidade, tipo_movimento, especie_movimento, data_validade, tipo_embalagem, tara_total,
+    tara_embalagem, tara_caixa, producao, liberado, codigo_almoxarifado, id_endereco_almoxarifado,
+    id_parametro_lote, codigo_sif, origem, data_etiqueta, data_impressa, id_tabela_pcp, id_pallet,
+    id_linha_producao, nome_terminal, usuario_criacao) VALUES
+    -- traseiros in the cold store
+    (1101, '00000101', CURRENT_DATE - 1, 1001, 61.250, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0.800, 0, 0.800, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '15:00', CURRENT_DATE - 1, NULL, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    (1102, '00000102', CURRENT_DATE - 1, 1001, 58.900, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0.800, 0, 0.800, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '15:05', CURRENT_DATE - 1, NULL, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    (1103, '00000103', CURRENT_DATE - 1, 1001, 63.100, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0.800, 0, 0.800, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '15:10', CURRENT_DATE - 1, NULL, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    (1104, '00000104', CURRENT_DATE - 1, 1001, 59.700, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0.800, 0, 0.800, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '15:15', CURRENT_DATE - 1, NULL, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    (1105, '00000105', CURRENT_DATE - 1, 1001, 60.450, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0.800, 0, 0.800, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '15:20', CURRENT_DATE - 1, NULL, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    -- dianteiros on pallet 1
+    (1201, '00000201', CURRENT_DATE - 1, 1002, 49.800, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0.800, 0, 0.800, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '16:00', CURRENT_DATE - 1, NULL, 1, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    (1202, '00000202', CURRENT_DATE - 1, 1002, 51.300, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0.800, 0, 0.800, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '16:05', CURRENT_DATE - 1, NULL, 1, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    (1203, '00000203', CURRENT_DATE - 1, 1002, 50.150, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0.800, 0, 0.800, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '16:10', CURRENT_DATE - 1, NULL, 1, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    -- pontas de agulha produced for plan table 501: the grouped lot "OP00000050100001003"
+    (1301, '00000301', CURRENT_DATE - 1, 1003, 12.000, 1, 101, 'DES', CURRENT_DATE + 59, 1, 0.250, 0.050, 0.200, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '17:00', CURRENT_DATE - 1, 501, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    (1302, '00000302', CURRENT_DATE - 1, 1003, 8.000, 1, 101, 'DES', CURRENT_DATE + 59, 1, 0.250, 0.050, 0.200, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '17:05', CURRENT_DATE - 1, 501, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    (1303, '00000303', CURRENT_DATE - 1, 1003, 15.000, 1, 101, 'DES', CURRENT_DATE + 59, 1, 0.250, 0.050, 0.200, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '17:10', CURRENT_DATE - 1, 501, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    -- a box held by quality assurance
+    (1199, '00000199', CURRENT_DATE - 1, 1001, 60.000, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0.800, 0, 0.800, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '15:30', CURRENT_DATE - 1, NULL, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo')
+ON CONFLICT (id_lote_entrada) DO UPDATE
+    SET data_producao = EXCLUDED.data_producao, data_validade = EXCLUDED.data_validade,
+        data_etiqueta = EXCLUDED.data_etiqueta, data_impressa = EXCLUDED.data_impressa;
+
+UPDATE kolva_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada = 1199;
+INSERT INTO kolva_pcp.historico_bloqueio_lote_entrada (id_historico_bloqueio, id_lote_entrada,
+    id_setor_bloqueio, id_motivo_bloqueio, data_bloqueio, usuario_bloqueio)
+VALUES (1, 1199, 1, 1, CURRENT_DATE - 1 + time '18:30', 'supervisor_demo')
+ON CONFLICT (id_historico_bloqueio) DO NOTHING;
+
+-- Stock entries of the demo boxes.
+INSERT INTO kolva_ven.conta_corrente_produto (codigo_empresa, sequencial_lote, codigo_almoxarifado,
+    sequencial_produto, data_saldo, especie, documento, operacao, data_digitacao,
+    codigo_tipo_movimentacao, id_endereco_almoxarifado, origem, id_tabela_pcp, id_linha_producao,
+    quantidade, quantidade2, usuario, id_lote_entrada, historico)
+SELECT 1, l.id_parametro_lote, l.codigo_almoxarifado, l.sequencial_produto, l.data_producao, 'DES',
+       l.numero_caixa, 'E', l.data_etiqueta, 101, l.id_endereco_almoxarifado, 'DES', l.id_tabela_pcp,
+       l.id_linha_producao, l.peso, l.quantidade, l.usuario_criacao, l.id_lote_entrada, l.numero_caixa
+FROM kolva_pcp.lote_entrada l
+WHERE l.id_lote_entrada BETWEEN 1101 AND 1303
+  AND NOT EXISTS (SELECT 1 FROM kolva_ven.conta_corrente_produto c
+                  WHERE c.id_lote_entrada = l.id_lote_entrada AND c.operacao = 'E');
