@@ -1,0 +1,96 @@
+#include "devices/TBalanca.h"
+
+#include "devices/Texto.h"
+
+#include <stdexcept>
+
+namespace devices {
+namespace {
+
+// The frame as text: a string, or bytes taken as Latin-1; anything else cannot be a frame.
+QString textoDoQuadro(const QVariant &quadro)
+{
+    switch (quadro.typeId()) {
+    case QMetaType::QString:
+        return quadro.toString();
+    case QMetaType::QByteArray:
+        return QString::fromLatin1(quadro.toByteArray());
+    default:
+        throw std::invalid_argument("frame is not text");
+    }
+}
+
+} // namespace
+
+void TBalanca::processarString(const QVariant &quadro)
+{
+    FStringProcessada = false;
+    try {
+        const QString s = textoDoQuadro(quadro);
+        FPeso = extrairPesoPosicaoFixa(s);
+        if (FPeso == FPesoAnterior)
+            ++QuantidadeVezesPesoVerificado;
+        else
+            QuantidadeVezesPesoVerificado = 0;
+
+        if (FUtilizaEstabilizacaoBalanca == 1 && caracterEstabilizacao(s) == FCaracterPesoEstavel)
+            FPesoEstavel = true;
+        else if (FUtilizaEstabilizacaoBalanca != 0)
+            FPesoEstavel = false;
+        else
+            FPesoEstavel = QuantidadeVezesPesoVerificado >= FQuantidadeVerificacoesPeso;
+        // A scale needs one of the two methods to ever be stable.
+        if (FQuantidadeVerificacoesPeso == 0 && FUtilizaEstabilizacaoBalanca == 0)
+            FPesoEstavel = false;
+        if (FUtilizaProtocoloPrt1)
+            FPesoEstavel = true;
+    } catch (const std::exception &) {
+        FPeso = FPesoAnterior;
+        FPesoEstavel = FPesoEstavelAnterior;
+        return;
+    }
+    FPesoAnterior = FPeso;
+    FPesoEstavelAnterior = FPesoEstavel;
+    FStringProcessada = true;
+}
+
+QString TBalanca::caracterEstabilizacao(const QString &s) const
+{
+    return copiar(s, FPosicaoCaracterEstabilizacao, 1);
+}
+
+qint64 TBalanca::extrairPesoPosicaoFixa(const QString &s) const
+{
+    QString semQuebras = s;
+    semQuebras.remove(u'\r').remove(u'\n');
+    QString campo = copiar(semQuebras, FPosicaoInicioPeso, FTamanhoPeso);
+    if (const qsizetype virgula = campo.indexOf(u','); virgula >= 0)
+        campo.remove(virgula, 1);
+    if (const qsizetype ponto = campo.indexOf(u'.'); ponto >= 0)
+        campo.remove(ponto, 1);
+
+    // Only digits, blanks and one decimal point are a weight: a sign makes the field unusable.
+    QString conferido = campo;
+    if (const qsizetype ponto = conferido.indexOf(u'.'); ponto >= 0)
+        conferido.remove(ponto, 1);
+    conferido.remove(u' ');
+    qint64 gramas = 0;
+    if (conferido != somenteDigitos(conferido) ||
+        !decimalParaGramas(campo, divisorDecimais(), &gramas))
+        return FPesoAnterior;
+    return gramas;
+}
+
+void configurarBalanca(TBalanca &balanca, const TParametrizacaoPeriferico &p)
+{
+    balanca.setPosicaoCaracterEstabilizacao(qint16(p.PosicoesInicioEstab));
+    balanca.setCaracterPesoEstavel(p.CaracterEstab);
+    balanca.setPosicaoInicioPeso(qint16(p.PosicoesInicioPeso));
+    balanca.setTamanhoPeso(qint16(p.TamanhoString));
+    balanca.setCasasDecimaisPeso(qint16(p.NumeroDecimais));
+    balanca.setUtilizaEstabilizacaoBalanca(qint16(p.UtilizaEstabilizacaoBalanca));
+    balanca.setQuantidadeVerificacoesPeso(qint16(p.QuantidadeVerificacaoPeso));
+    balanca.setUtilizaProtocoloPrt1(p.protocoloBalancaPrix == 1);
+}
+
+} // namespace devices

@@ -1,0 +1,216 @@
+// The generic routine's frame interpreter: weights at fixed positions, stability by character
+// or by repeated weights, and the frames it must not take.
+#include "devices/TBalanca.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using devices::TBalanca;
+
+namespace {
+
+struct Reading
+{
+    qint64 grams;
+    bool stable;
+    bool processed = true;
+};
+
+struct Case
+{
+    const char *name;
+    // settings
+    int posEstab, posPeso, tamPeso, decimais, utilizaEstab, verificacoes;
+    bool sobDemanda;
+    std::vector<QVariant> frames;
+    std::vector<Reading> expected;
+};
+
+// "E" stable / "O" in motion at position 1, the weight in the 7 characters after it.
+QVariant f(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+const Case kCases[] = {
+    {"RepetitionNeedsThreeRepeats",
+     1,
+     2,
+     7,
+     2,
+     0,
+     3,
+     false,
+     {f("O   1000"), f("O   1000"), f("O   1000"), f("O   1000"), f("O   1000")},
+     {{10000, false}, {10000, false}, {10000, false}, {10000, true}, {10000, true}}},
+    {"RepetitionStartsAgainOnAChange",
+     1,
+     2,
+     7,
+     2,
+     0,
+     2,
+     false,
+     {f("O   1000"), f("O   1000"), f("O   1000"), f("O   1002"), f("O   1002"), f("O   1002")},
+     {{10000, false},
+      {10000, false},
+      {10000, true},
+      {10020, false},
+      {10020, false},
+      {10020, true}}},
+    {"BothMethodsOffIsNeverStable",
+     1,
+     2,
+     7,
+     2,
+     0,
+     0,
+     false,
+     {f("E   1000"), f("E   1000"), f("E   1000")},
+     {{10000, false}, {10000, false}, {10000, false}}},
+    {"OnDemandIsAlwaysStable",
+     1,
+     2,
+     7,
+     2,
+     0,
+     0,
+     true,
+     {f("O   1000"), f("O   2000")},
+     {{10000, true}, {20000, true}}},
+    {"StabilityCharacterDecides",
+     1,
+     2,
+     7,
+     3,
+     1,
+     0,
+     false,
+     {f("E 12.345"), f("O 12.345"), f("E  7.500")},
+     {{12345, true}, {12345, false}, {7500, true}}},
+    {"MinusSignKeepsThePreviousWeight",
+     1,
+     2,
+     7,
+     3,
+     1,
+     0,
+     false,
+     {f("E 12.345"), f("E-12.345"), f("O -0.500")},
+     {{12345, true}, {12345, true}, {12345, false}}},
+    {"SpaceThen1234WithTwoDecimals", 1, 2, 5, 2, 1, 0, false, {f("E 1234")}, {{12340, true}}},
+    {"CommaAndPointAreDropped",
+     1,
+     2,
+     7,
+     3,
+     1,
+     0,
+     false,
+     {f("E  1,234"), f("E12.345,")},
+     {{1234, true}, {12345, true}}},
+    // The stability position counts CR and LF, the weight position does not.
+    {"CrLfCountForTheCharacterNotForTheWeight",
+     3,
+     2,
+     7,
+     3,
+     1,
+     0,
+     false,
+     {f("\r\nE 12.345"), f("E 12.345\r\n")},
+     {{12345, true}, {12345, false}}},
+    {"StabilityPositionAfterTheStartCharacter",
+     2,
+     3,
+     7,
+     3,
+     1,
+     0,
+     false,
+     {f("\002E 12.345\r\n"), f("\002O 12.000\r\n")},
+     {{12345, true}, {12000, false}}},
+    {"ShortOrEmptyFieldKeepsThePreviousWeight",
+     1,
+     2,
+     7,
+     3,
+     1,
+     0,
+     false,
+     {f("E  2.000"), f("E"), f("E 12 345")},
+     {{2000, true}, {2000, true}, {2000, true}}},
+    {"BytesAreReadAsLatin1",
+     1,
+     2,
+     7,
+     3,
+     1,
+     0,
+     false,
+     {QVariant(QByteArray("E  3.250\r\n"))},
+     {{3250, true}}},
+    // A frame that is not text keeps weight and verdict and is not processed.
+    {"NonTextFrameIsNotProcessed",
+     1,
+     2,
+     7,
+     3,
+     1,
+     0,
+     false,
+     {f("E  4.000"), QVariant(), QVariant(12)},
+     {{4000, true}, {4000, true, false}, {4000, true, false}}},
+};
+
+class TBalancaCases : public ::testing::TestWithParam<Case>
+{
+};
+
+} // namespace
+
+TEST_P(TBalancaCases, FramesGiveWeightAndVerdict)
+{
+    const Case &c = GetParam();
+    TBalanca b;
+    b.setPosicaoCaracterEstabilizacao(qint16(c.posEstab));
+    b.setCaracterPesoEstavel(QStringLiteral("E"));
+    b.setPosicaoInicioPeso(qint16(c.posPeso));
+    b.setTamanhoPeso(qint16(c.tamPeso));
+    b.setCasasDecimaisPeso(qint16(c.decimais));
+    b.setUtilizaEstabilizacaoBalanca(qint16(c.utilizaEstab));
+    b.setQuantidadeVerificacoesPeso(qint16(c.verificacoes));
+    b.setUtilizaProtocoloPrt1(c.sobDemanda);
+    ASSERT_EQ(c.frames.size(), c.expected.size());
+    for (std::size_t i = 0; i < c.frames.size(); ++i) {
+        b.processarString(c.frames[i]);
+        EXPECT_EQ(b.PesoGramas(), c.expected[i].grams) << "frame " << i;
+        EXPECT_EQ(b.PesoEstavel(), c.expected[i].stable) << "frame " << i;
+        EXPECT_EQ(b.StringProcessada(), c.expected[i].processed) << "frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TBalanca, TBalancaCases, ::testing::ValuesIn(kCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TBalanca, StationSettingsAndKilograms)
+{
+    devices::TParametrizacaoPeriferico p;
+    p.PosicoesInicioEstab = 1;
+    p.CaracterEstab = QStringLiteral("E");
+    p.PosicoesInicioPeso = 2;
+    p.TamanhoString = 7;
+    p.NumeroDecimais = 3;
+    p.UtilizaEstabilizacaoBalanca = 1;
+    p.protocoloBalancaPrix = 0;
+    TBalanca b;
+    devices::configurarBalanca(b, p);
+    b.processarString(QStringLiteral("E 12.345\r\n"));
+    EXPECT_EQ(b.PesoGramas(), 12345);
+    EXPECT_DOUBLE_EQ(b.Peso(), 12.345);
+    EXPECT_TRUE(b.PesoEstavel());
+    EXPECT_FALSE(b.UtilizaProtocoloPrt1());
+    p.protocoloBalancaPrix = 1;
+    devices::configurarBalanca(b, p);
+    EXPECT_TRUE(b.UtilizaProtocoloPrt1());
+}
