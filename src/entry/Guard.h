@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace entry {
@@ -46,7 +47,13 @@ template <typename Sender, typename Signal, typename Context, typename F>
 auto connectGuarded(Sender *sender, Signal signal, Context *context, F functor)
 {
     return QObject::connect(sender, signal, context, [functor](auto &&...args) {
-        guarded([&] { functor(std::forward<decltype(args)>(args)...); });
+        guarded([&] {
+            // like Qt's own connect, a functor may take fewer arguments than the signal has
+            if constexpr (std::is_invocable_v<F, decltype(args)...>)
+                functor(std::forward<decltype(args)>(args)...);
+            else
+                functor();
+        });
     });
 }
 
