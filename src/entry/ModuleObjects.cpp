@@ -5,6 +5,7 @@
 #include "entry/DataModuleLibrary.h"
 #include "entry/Guard.h"
 #include "entry/SharedRoutines.h"
+#include "forms/TF_PesquisaGlobal5.h"
 #include "weighing/TF_PesagemDesossa.h"
 
 #include <QApplication>
@@ -57,7 +58,12 @@ void moduleLoaded()
 {
     if (DataModule_Library || !QCoreApplication::instance())
         return; // without the host's application object the objects wait for DBSync
-    // The lookup dialogs and the error form join here as they are built.
+    // In this order; LibExit frees them in the same order. The error form joins after the
+    // lookup dialogs as it is built.
+    forms::F_PesquisaGlobal = new forms::TF_PesquisaGlobal();
+    forms::F_PesquisaGlobal2 = new forms::TF_PesquisaGlobal2();
+    forms::F_PesquisaGlobal5 = new forms::TF_PesquisaGlobal5();
+    forms::F_PesquisaGlobal5Report = new forms::TF_PesquisaGlobal5Report();
     DataModule_Library = new TDataModule_Library(QCoreApplication::instance());
 }
 
@@ -114,6 +120,16 @@ void LibExit()
         delete board.data();
     openBoards().clear();
     F_PesagemDesossa = nullptr;
+    // Each reference is cleared before its object goes, in creation order.
+    auto release = [](auto *&reference) {
+        auto *object = reference;
+        reference = nullptr;
+        delete object;
+    };
+    release(forms::F_PesquisaGlobal);
+    release(forms::F_PesquisaGlobal2);
+    release(forms::F_PesquisaGlobal5);
+    release(forms::F_PesquisaGlobal5Report);
     TDataModule_Library *dataModule = DataModule_Library;
     DataModule_Library = nullptr;
     delete dataModule;
