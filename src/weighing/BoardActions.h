@@ -1,0 +1,30 @@
+#pragma once
+// The board's database actions that need no widget: production places, the manual closing of
+// an order, and the end of a plan table's production entry.
+
+#include "db/Database.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace weighing::board {
+
+// The company records production per production place; any failure counts as no.
+bool producaoPorLocal(db::Database &db, qint64 codigoEmpresa);
+// The connected user's production place in the company, or -1 (none, or any failure).
+qint64 localProducaoUsuario(db::Database &db, qint64 codigoEmpresa);
+
+enum class Encerramento { Encerrada, JaEncerrada };
+// Closes an order by hand: one log row (weighing 0, no release) and the order's situation
+// "A", both or neither. The situation is read from the database under a lock, so an order that
+// another station or an earlier click has closed gives JaEncerrada and no log row.
+// Commits only a transaction it started itself.
+Encerramento encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const QString &usuario,
+                                const QDateTime &momento);
+
+// The plan table's situation as the board shows it, read again from the database.
+QString confereSituacaoOP(db::Database &db, qint64 idTabelaPcp);
+// Records the end of the plan table's production entry and commits.
+void finalizaEntradaProducao(db::Database &db, qint64 idTabelaPcp);
+
+} // namespace weighing::board

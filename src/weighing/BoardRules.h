@@ -1,0 +1,68 @@
+#pragma once
+// The production-order board's rules that need neither widgets nor the database: how a plan
+// table's situation is shown, what an order has done so far, the row colours, the situation
+// filter, the date check, the quantity formats and the texts the board shows.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace weighing::board {
+
+inline const QString kIniciada = QStringLiteral("Iniciada");
+inline const QString kProgramada = QStringLiteral("Programada");
+inline const QString kAtiva = QStringLiteral("Ativa");
+inline const QString kDesativada = QStringLiteral("Desativada");
+// A situation box that is not checked matches no order.
+inline const QString kSemFiltro = QStringLiteral("X");
+
+// The plan table's situation as the board shows it: a started table whose last activation is
+// not active ("A") or finished ("E") counts as planned again; without history it stays as it is.
+QString situacaoTabelaPcp(const QString &situacaoTabela, const std::optional<QString> &historico);
+// The order's situation on lines of type "I": "Programada", "Ativa", "Desativada", or the plan
+// table's own situation when it has no history.
+QString situacaoOp(const QString &situacaoTabela, const std::optional<QString> &historico);
+
+// A "KG" order counts the kilograms weighed; any other unit, or none, counts weighings.
+bool contaQuilos(const QString &unidade);
+// What one weighing adds to the order's PESADAS, in thousandths (grams for a "KG" order,
+// 1000 per weighing otherwise).
+qint64 pesadasDaPesagem(const QString &unidade, qint64 pesoGramas);
+
+// The value a situation box puts into the list's filter.
+inline QString filtroSituacao(bool marcada, const QString &situacao)
+{
+    return marcada ? situacao : kSemFiltro;
+}
+
+// An order date later than the server's date (whole days) is refused.
+bool dataFutura(const QDate &escolhida, const QDateTime &servidor);
+
+enum class CorTexto { Estilo, Selecionada, Cinza, Preto, Verde };
+// The colour rule of the order rows. utilizaRendimento is the configuration switch (null
+// counts as not 0).
+CorTexto corDaLinha(bool selecionada, const QVariant &utilizaRendimento, const QString &situacao,
+                    const QString &situacaoTabelaPcp);
+
+// "##,###,##0": a quantity held in thousandths, rounded to a whole number (half away from
+// zero), with "." between thousands. The footer's "0" format has no separator.
+QString formataQuantidade(qint64 milesimos);
+QString formataTotal(qint64 milesimos);
+
+// The log text of a manual closing.
+QString textoLogEncerramento(const QString &situacaoAnterior);
+
+inline const QString kMsgDataFutura = QStringLiteral("Data ordem não pode ser maior que a atual !");
+inline const QString kMsgNaoIniciada = QStringLiteral(
+    "Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. ");
+inline const QString kMsgJaEncerrada =
+    QStringLiteral("Ordem Já Encerrada ou Finalizada Automaticamente!");
+inline const QString kMotivoFinalizacao = QStringLiteral("Produção Finalizada");
+QString mensagemSemLocalProducao(const QString &usuario);
+QString perguntaFinalizar(const QString &idTabelaPcp);
+QString avisoOpAlterada(const QString &idTabelaPcp);
+QString erroOpNaoIniciada(const QString &idTabelaPcp);
+
+} // namespace weighing::board

@@ -1,0 +1,71 @@
+#pragma once
+// A company with a deboning line the current role may work on, a product, the configuration
+// row and the current company; helpers for what the board's tests add on top: history letters,
+// station links, weighings at a production place, and the order list run as the board runs it.
+
+#include "db/Query.h"
+#include "support/DatabaseFixture.h"
+#include "support/ErpFixtures.h"
+
+#include <QDate>
+#include <memory>
+#include <optional>
+
+class BoardTest : public DatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Roles of this test's own (roles belong to the whole server): a supervisor in the release
+    // role named by the setting, and an operator outside it.
+    void criaPapeisDeLiberacao();
+    QString papelLiberacao, supervisor, operador;
+    const QString senhaSupervisor = QStringLiteral("Senha-Sup-1");
+    const QString senhaOperador = QStringLiteral("senha-op");
+
+    // The order list's parameters, as the board's search sets them.
+    struct Filtro
+    {
+        qint64 linha = 0;
+        QDate data = QDate::currentDate();
+        int local = 0;
+        QString terminal = QStringLiteral("ESTACAO-1");
+        int controlaTerminal = 0;
+        qint64 processo = 0;
+        int filtraSituacao = 0;
+        QString programada = QStringLiteral("X");
+        QString ativa = QStringLiteral("X");
+        QString desativada = QStringLiteral("X");
+    };
+    // Runs the board's order list; the query stands on its first row.
+    db::Query lista(const Filtro &filtro);
+    // The orders the list shows, in list order.
+    QList<qint64> ordens(const Filtro &filtro);
+    // One field of one order of the list; nullopt when the order is not listed.
+    std::optional<QString> campo(const Filtro &filtro, qint64 ordem, const QString &nome);
+
+    static erp::OrderSpec pedido(const QString &unidade,
+                                 const QString &situacao = QStringLiteral("P"),
+                                 const QString &quantidade = QStringLiteral("10"))
+    {
+        erp::OrderSpec spec;
+        spec.unit = unidade;
+        spec.situacao = situacao;
+        spec.quantity = quantidade;
+        return spec;
+    }
+    // A later activation history row of a plan table with this letter.
+    void historico(qint64 tabela, const QString &letra);
+    // Lets the station (a scale parameter row) enter the order.
+    void ligaTerminal(qint64 ordem, qint64 estacao);
+    // A weighing recorded at a production place.
+    qint64 pesagemNoLocal(qint64 ordem, const QString &pesoKg, qint64 local);
+    // A production place of the company, optionally the current role's.
+    qint64 localProducao(qint64 id, bool doUsuario);
+
+    std::unique_ptr<erp::Fixtures> erp;
+    erp::Company empresa;
+    erp::Product produto;
+    qint64 linha = 0;
+};
