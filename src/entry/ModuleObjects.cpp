@@ -5,7 +5,9 @@
 #include "entry/DataModuleLibrary.h"
 #include "entry/Guard.h"
 #include "entry/SharedRoutines.h"
+#include "forms/TF_MensagensPesagemDesossa.h"
 #include "forms/TF_PesquisaGlobal5.h"
+#include "weighing/TF_LoginLiberacaoPesagemDesossa.h"
 #include "weighing/TF_PesagemDesossa.h"
 
 #include <QApplication>
@@ -65,6 +67,12 @@ void moduleLoaded()
     forms::F_PesquisaGlobal5 = new forms::TF_PesquisaGlobal5();
     forms::F_PesquisaGlobal5Report = new forms::TF_PesquisaGlobal5Report();
     DataModule_Library = new TDataModule_Library(QCoreApplication::instance());
+    // The weight-release message asks for a supervisor's login.
+    forms::TF_MensagensPesagemDesossa::setLoginLiberacao([](QWidget *janela) {
+        weighing::TF_LoginLiberacaoPesagemDesossa login(janela);
+        login.exec();
+        return login.Conected;
+    });
 }
 
 void DBSync(pg_conn *handle)
@@ -133,6 +141,7 @@ void LibExit()
     TDataModule_Library *dataModule = DataModule_Library;
     DataModule_Library = nullptr;
     delete dataModule;
+    forms::TF_MensagensPesagemDesossa::setLoginLiberacao({});
     setExceptionHandler({});
 }
 

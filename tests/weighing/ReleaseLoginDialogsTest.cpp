@@ -1,5 +1,8 @@
 // The two release logins against the test server, which checks passwords: only a user who
 // holds the release right and types the right password releases an action.
+#include "entry/DataModuleLibrary.h"
+#include "entry/ModuleObjects.h"
+#include "forms/TF_MensagensPesagemDesossa.h"
 #include "weighing/BoardFixture.h"
 #include "weighing/ModalHelpers.h"
 #include "weighing/TF_LoginLiberacaoPesagemDesossa.h"
@@ -113,4 +116,31 @@ TEST_F(ReleaseDialogs, VerificaSenhaLetsAWrongPasswordBeTypedAgain)
     EXPECT_EQ(resultado, QDialog::Accepted);
     EXPECT_EQ(dialogo.Usuario->text(), supervisor); // the caller reads the user from here
     EXPECT_FALSE(dialogo.encerra_item);
+}
+
+TEST_F(ReleaseDialogs, WeightReleaseMessageAsksForTheModulesReleaseLogin)
+{
+    entry::moduleLoaded();
+    entry::DataModule_Library->Database1.setParams(connectionParams());
+    entry::DataModule_Library->Database1.open();
+    forms::TF_MensagensPesagemDesossa janela;
+    int logs = 0;
+    janela.GravaLog = [&] { ++logs; };
+    quandoModal([&](QWidget *) {
+        quandoModal(
+            [&](QWidget *w) {
+                auto *login = qobject_cast<TF_LoginLiberacaoPesagemDesossa *>(w);
+                ASSERT_NE(login, nullptr);
+                login->Edit1->setText(supervisor);
+                login->Edit2->setText(senhaSupervisor);
+                QTest::keyClick(login->Edit2, Qt::Key_Return);
+            },
+            &janela);
+        janela.B_Continuar->click();
+    });
+    janela.exec();
+    EXPECT_FALSE(janela.Cancelou); // released by the supervisor
+    EXPECT_EQ(logs, 1);
+    entry::LibExit();
+    EXPECT_FALSE(forms::TF_MensagensPesagemDesossa::temLoginLiberacao());
 }
