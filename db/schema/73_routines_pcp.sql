@@ -219,7 +219,7 @@ LANGUAGE sql STABLE AS $$
                          THEN 'Iniciada' ELSE 'Programada' END
            END
     FROM kolva_pcp.tabela_pcp t
-    WHERE t.id_tabela_pcp = p_id_tabela_pcp
+    WHERE t.id_tabela_pcp = p_id_tabela_pcp::bigint -- as the key's type, so its index serves
 $$;
 
 -- situacao_historico: the letter of the table's latest history row (A active, E production
@@ -229,7 +229,7 @@ RETURNS text
 LANGUAGE sql STABLE AS $$
     SELECT h.situacao
     FROM kolva_pcp.historico_horas_tabela_pcp h
-    WHERE h.id_tabela_pcp = p_id_tabela_pcp
+    WHERE h.id_tabela_pcp = p_id_tabela_pcp::bigint
     ORDER BY h.data_inicio DESC, h.id_historico_horas_tabela_pcp DESC
     LIMIT 1
 $$;
