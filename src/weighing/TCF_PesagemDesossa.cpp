@@ -57,7 +57,7 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent) : forms::TF_Consult_Form
     pnlParar = painelDoBotao(ToolBar1, QStringLiteral("pnlParar"), btnParar);
     ToolButton2 = adicionaDivisor(QStringLiteral("ToolButton2"));
     B_Encerra = adicionaBotao(QStringLiteral("B_Encerra"), QStringLiteral("Encerrar Ordem"), {});
-    B_Encerra->setFixedWidth(100);
+    B_Encerra->setFixedWidth(120);
     B_EncerrarOP = adicionaBotao(QStringLiteral("B_EncerrarOP"), QStringLiteral("Finalizar"), {});
     b_detalhe->setText(QStringLiteral("Detalhes"));
     b_detalhe->hide();
