@@ -212,7 +212,11 @@ void DataSet::applyUpdates(Database &db, const UpdateStatements &statements)
         bind(q, row, true, !inserting);
         q.execSql();
     }
-    // everything went through: what is cached is now what is stored
+}
+
+void DataSet::commitUpdates()
+{
+    post();
     m_deleted.clear();
     for (Row &row : m_rows) {
         row.original = row.values;

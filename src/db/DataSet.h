@@ -60,9 +60,11 @@ public:
     // field whose text differs from its old text, in Insert state a field that is not null.
     bool isCurrentRecordChanged() const;
 
-    // Runs the statements for every cached change in order inside the caller's transaction;
-    // on success the changes become the new loaded state, on failure they stay cached.
+    // Runs the statements for every cached change in order inside the caller's transaction.
+    // The changes stay cached: a failure here, or later before the commit, loses nothing.
     void applyUpdates(Database &db, const UpdateStatements &statements);
+    // After the caller's commit: what is cached becomes the loaded state.
+    void commitUpdates();
     // Drops every cached change.
     void cancelUpdates();
 

@@ -191,7 +191,6 @@ void TF_DetailGrid5::ExcluiRegistro(RecordTable &MTable, bool Pergunta, int Reto
     if (Retorno != mrYes)
         return;
     db::Database &d = database();
-    const db::DataSet antes = MainTable->rows;
     try {
         if (!d.inTransaction())
             d.startTransaction();
@@ -201,10 +200,10 @@ void TF_DetailGrid5::ExcluiRegistro(RecordTable &MTable, bool Pergunta, int Reto
             OnCommit(true);
         if (d.inTransaction())
             d.commit();
+        MainTable->rows.commitUpdates();
     } catch (...) {
         desfazTransacao(d);
-        MainTable->rows = antes;
-        Cancela();
+        Cancela(); // the deleted record comes back
         throw;
     }
 }
@@ -226,8 +225,6 @@ void TF_DetailGrid5::Grava()
     if (!MainTable)
         return;
     db::Database &d = database();
-    // applyUpdates takes the change as stored at once; a later failure must give it back
-    const db::DataSet antes = MainTable->rows;
     try {
         if (!d.inTransaction())
             d.startTransaction();
@@ -237,10 +234,10 @@ void TF_DetailGrid5::Grava()
             OnCommit(false);
         if (d.inTransaction())
             d.commit();
+        MainTable->rows.commitUpdates();
     } catch (...) {
         desfazTransacao(d);
-        MainTable->rows = antes;
-        Altera();
+        Altera(); // the user's values are still cached: back to editing them
         throw;
     }
 }

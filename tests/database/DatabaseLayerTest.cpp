@@ -204,7 +204,9 @@ TEST_F(DatabaseLayer, CachedChangesApplyThroughGivenStatementsAndSurviveAFailure
     ds.remove();
     db().startTransaction();
     ds.applyUpdates(db(), statements);
+    EXPECT_TRUE(ds.isModified()); // cached until the commit went through
     db().commit();
+    ds.commitUpdates();
     EXPECT_FALSE(ds.isModified());
     EXPECT_EQ(
         scalar("select string_agg(id || '=' || peso, ',' order by id) from pesagem").toString(),
