@@ -1,0 +1,100 @@
+#pragma once
+// The destination-market checks of a carcass piece (ValidarMercadoDestino) as a function over
+// the rows the station reads: the order's strictest requirements, the carcass record, its
+// origin rules, cold-room readings and disqualifications. The screen reads the rows, shows the
+// refusal and plays the sound.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace weighing::station {
+
+// One row of Q_VerificaDestino: the strictest requirements of the order's destinations.
+struct ExigenciasDestino
+{
+    bool dataAbate = false;
+    bool ph = false;
+    bool tempoMaturacao = false;
+    bool classificadoAbate = false;
+    bool exigenciaCronologia = false;
+    int qtdeTempoMaturacao = 0; // hours
+    int modeloRastreabilidade = 1;
+    int mesMinimoCronologia = 0;
+    int mesMaximoCronologia = 99;
+    double minimoPh = 0, maximoPh = 99;
+    double minimoPhMaturado = 0, maximoPhMaturado = 99;
+};
+
+// The raw-material lot just read (Q_LoteEntrada).
+struct LoteLido
+{
+    bool deItem = false; // ID_ITEM_TABELA_PCP or ID_ITEM_RECEPCAO_PRODUTO set
+    QString numeroCaixa;
+    bool temQuarteio = false;
+};
+
+struct RegistroAbate
+{
+    QDate dataAbate;
+    QString sequenciaAbate;
+    QString classificacaoChileA, classificacaoChileB;
+};
+
+struct RegraProcedencia
+{
+    QString siglaProcedencia, siglaDestino, descricaoDestino, descricaoProcedencia;
+    bool permitir = true;
+    bool exigeClassificacaoChile = false;
+    QString classificacoesPermitidas; // ";"-separated
+};
+
+struct LeituraPh
+{
+    int maturacao = 0;
+    qint64 horas = 0;
+    double valorPh = 0;
+    QString resultadoClassificacao;
+    QString camara;
+};
+
+struct MotivoDesclassificacao
+{
+    QString siglaMercado, motivo;
+};
+
+// Everything the checks look at for one piece.
+struct PecaDestino
+{
+    QString lado; // "1", "2" or as read
+    QString operacao, formaMovimentacao;
+    std::optional<LoteLido> lote;
+    qint64 idCarcacaPesagem = 0; // after the look-up through the quartering; 0 = none
+    std::optional<RegistroAbate> registro;
+    QString desclassificacaoLote; // kolva_pec.desclassifica_destino_abate
+    QList<RegraProcedencia> procedencias;
+    std::optional<QDate> dataAbateOrdem;
+    QList<LeituraPh> leiturasPh;
+    QList<MotivoDesclassificacao> desclassificacoes;
+    int minimoMesesCronologia = 0, maximoMesesCronologia = 0;
+    bool habilitadoUE = false;
+};
+
+struct RecusaDestino
+{
+    QString mensagem;
+    int tamanho = 18;
+    bool caixaMensagem = false; // TF_Mensagem (OK only) instead of the large message box
+    bool somErro = false;
+};
+
+// "1" → "A", "2" → "B", anything else as it is.
+QString letraDoLado(const QString &lado);
+// Whether the checks need the carcass at all (step before the carcass look-up).
+bool exigeCarcaca(const ExigenciasDestino &e);
+// The first refusal, or nothing when the piece may be used.
+std::optional<RecusaDestino> validarMercadoDestino(const ExigenciasDestino &e,
+                                                   const PecaDestino &p);
+
+} // namespace weighing::station

@@ -1,0 +1,84 @@
+#pragma once
+// The weighing station's rules that need neither widgets nor the database: entry modes, the
+// F1 open/close state machine and the function-key table.
+
+#include <QString>
+#include <Qt>
+
+namespace weighing::station {
+
+// Index of the entry-mode selector; the code of each is stored in FORMA_ENTRADA.
+enum FormaEntrada : int { Balanca = 0, Manual = 1, Leitor = 2, LeitorBalanca = 3 };
+
+// "B", "M", "L", "A" for the selector's index; "B" for an index out of range.
+QString codigoFormaEntrada(int indice);
+// The grid's text of a stored code; a missing or unknown code counts as "Balança".
+QString descricaoFormaEntrada(const QString &codigo);
+// The mode the station opens in, from the line's default and whether the order has a
+// slaughter date (a dated order is always read from labels unless the line reads and weighs).
+int formaEntradaInicial(const QString &formaEntradaPadrao, bool temDataAbate);
+// Manual entry needs both operator rights; without them a Manual mode becomes "Balança".
+int formaEntradaPermitida(int forma, bool permitePesagemManual, bool pesagemManual);
+// The storage-address panel is for the modes without a label (0 and 1).
+bool mostraEnderecamento(int forma);
+
+enum class EstadoPesagem { Fechada, Aberta, EntradaManual, Bloqueada };
+
+inline const QString kLegendaAbrir = QStringLiteral("F1-&Abrir");
+inline const QString kLegendaEncerrar = QStringLiteral("F1-E&ncerrar");
+inline const QString kMsgLoteEncerrado =
+    QStringLiteral("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! ");
+QString msgOrdemNaoIniciada(qint64 idTabelaPcp);
+
+// What F1 sees of the station and the board's current order.
+struct ContextoF1
+{
+    bool botaoHabilitado = false;
+    int formaEntrada = Balanca;
+    bool legendaAbrir = true; // the caption reads "F1-&Abrir"
+    int utilizaControleProducao = 0;
+    QString situacaoOrdem;             // order SITUACAO
+    qint64 idTabelaPcp = 0;            // 0 when the order has no PCP table
+    QString situacaoTabelaPcp;         // SITUACAO_TABELA_PCP
+    bool pesagemManualMarcada = false; // ChkPesagemManual
+    bool permitePesagemManual = false; // PERMITE_PESAGEM_DESOSSA_MANUAL = 1
+};
+
+struct ResultadoF1
+{
+    EstadoPesagem estado = EstadoPesagem::Fechada;
+    bool ignorada = false;            // the button is disabled: nothing changes
+    QString aviso;                    // warning shown before blocking
+    bool gancheiraHabilitada = false; // hook-rack box and piece counter (on closing)
+};
+
+// F1 (SpeedButton10Click): block, open on the scale, close, or close into manual entry.
+ResultadoF1 acaoF1(const ContextoF1 &c);
+
+enum class AcaoTecla {
+    Nenhuma,
+    FocaLote,        // Ctrl+F2
+    FocaProduto,     // Ctrl+F3
+    AbreFecha,       // F1
+    Produto,         // F2
+    Especie,         // F3
+    Tipificacao,     // F4
+    Confirma,        // F5
+    Qualidade,       // F6
+    Peso,            // F7
+    Gancheira,       // F8
+    Tara,            // F9
+    Ultima,          // F10
+    EstornaEtiqueta, // Alt+F10
+    Lote,            // F11
+    EtiquetaManual,  // F12
+    Parar,           // Alt+F12
+    CodigoDigitado,  // Ctrl+Shift+E in modes 2 and 3
+};
+
+// The form's key table. Ctrl and Alt mean exactly that one modifier; a plain function key acts
+// with any other combination. No key acts while the order's raw-material lot is closed ("A").
+AcaoTecla acaoDaTecla(int tecla, Qt::KeyboardModifiers modificadores, const QString &situacaoOrdem,
+                      int formaEntrada);
+
+} // namespace weighing::station

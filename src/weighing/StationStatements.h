@@ -1,0 +1,36 @@
+#pragma once
+// Statements of the weighing station that need no widget: the next piece number of an order,
+// the approval log, and the company parameters the station reads one at a time.
+
+#include "db/Database.h"
+
+#include <QDate>
+#include <QString>
+
+namespace weighing::station {
+
+// The number the next weighing of the order gets: the order's greatest NUMERO + 1 across
+// stations and production sites, 1 for an order without weighings (AtualizaNumeroCarcaca).
+qint64 numeroCarcaca(db::Database &db, qint64 idOrdemProducao);
+
+// One approval row of PESAGEM_DESOSSA_LOG (GravaLog): the weighing, the local date, the
+// database login, the warning text (at most 250 characters) and the order; always a release.
+struct LogAprovacao
+{
+    qint64 idPesagemDesossa = 0;
+    QDate data;
+    QString usuario;
+    QString mensagem;
+    qint64 idOrdemProducao = 0;
+};
+qint64 gravaLog(db::Database &db, const LogAprovacao &log);
+
+// One column of KOLVA_PCP.PARAMETROS of the company as a number (LerParametroPcp); 0 when
+// the company has no row, the value is empty, the name is not a plain column name or the read
+// fails.
+double lerParametroPcp(db::Database &db, qint64 codigoEmpresa, const QString &coluna);
+
+// The company's KOLVA_PEC.PARAMETROS.habilitado_ue is 1 (verifica_habilitado_ue).
+bool habilitadoUE(db::Database &db, qint64 codigoEmpresa);
+
+} // namespace weighing::station
