@@ -1,0 +1,33 @@
+#pragma once
+// Printer text to a label printer by the route its port text names: a raw spooler job
+// (CUPS), text lines on the default printer, or a device or file path.
+
+#include "labels/U_EtiquetaZPL.h"
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+
+namespace labels {
+
+// Raw printer text to a port; nothing happens for blank text. Failures raise
+// std::runtime_error with the operator's message.
+void enviarParaImpressora(const QString &texto, const QString &porta);
+// A raw job on the first installed printer whose name contains nomeImpressora (the default
+// printer otherwise). A failed spooler call raises the operator's message: the job was not
+// printed.
+void enviarParaSpooler(const QString &nomeImpressora, const QString &texto);
+// The text's lines on the printer, a page after another as they fill up.
+void imprimirTexto(QPrinter &impressora, const QString &texto, const QString &porta);
+
+// A print file to a port, for the label thread: failures go to mensagem (never a dialog).
+// Returns true when the label was not printed (the error-sound flag).
+bool imprimirArquivo(const QString &arquivo, const QString &porta,
+                     const std::function<void(const QString &)> &mensagem);
+
+// A ZPL layout to the printer of that port (see the core routine).
+bool imprimirLayoutEtiqueta(db::Database &db, const TParametrosEtiquetaList &lista,
+                            const QString &porta, double idLayout);
+
+} // namespace labels
