@@ -2,7 +2,7 @@
 // database of 10 000 orders and 100 000 weighings, ten weighings an order: four deboning lines
 // with one plan table a day each over 200 days and ten orders a plan table, and a fifth line
 // whose plan table of today holds the other 2 000 orders (a busy day).
-#include "db/Database.h"
+#include "BenchDatabase.h"
 #include "db/Query.h"
 #include "weighing/BoardStatements.h"
 #include "weighing/TF_PesagemDesossa.h"
@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 namespace {
 
@@ -50,39 +50,9 @@ ANALYZE;
 CALL kolva.pkg_kolva__set_empresa(1);
 )SQL";
 
-// A database of its own, cloned from the template named by ERP_TEMPLATE, dropped at exit.
-class BoardDatabase
+BenchDatabase &bench()
 {
-public:
-    BoardDatabase()
-    {
-        name = QStringLiteral("bench_board_%1").arg(getpid());
-        admin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
-                  .arg(name, qEnvironmentVariable("ERP_TEMPLATE", QStringLiteral("erp_template"))));
-        db.setParams({QStringLiteral("DATABASE NAME=") + name});
-        db.open();
-        db.executeScript(QString::fromUtf8(kFill));
-    }
-    ~BoardDatabase()
-    {
-        db.close();
-        admin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-    }
-    static void admin(const QString &sql)
-    {
-        db::Database a;
-        a.setParams({QStringLiteral("DATABASE NAME=postgres")});
-        a.open();
-        a.executeScript(sql);
-    }
-
-    QString name;
-    db::Database db;
-};
-
-BoardDatabase &bench()
-{
-    static BoardDatabase instance;
+    static BenchDatabase instance(QStringLiteral("bench_board"), QString::fromUtf8(kFill));
     return instance;
 }
 

@@ -1,48 +1,18 @@
 // Round trips of the database layer on a real server: a screen reopening one statement with new
 // values, and a statement inside a transaction with its statement-level savepoint.
-#include "db/Database.h"
+#include "BenchDatabase.h"
 #include "db/Query.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 namespace {
 
-// A database of its own, cloned from the template that bench/run loads, dropped at exit.
-class BenchDatabase
-{
-public:
-    BenchDatabase()
-    {
-        name = QStringLiteral("bench_db_%1").arg(getpid());
-        admin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
-                  .arg(name, qEnvironmentVariable("ERP_TEMPLATE", QStringLiteral("erp_template"))));
-        db.setParams({QStringLiteral("DATABASE NAME=") + name});
-        db.open();
-        db.executeScript(QStringLiteral(
-            "create table medida (id integer primary key, peso numeric(12,3));"
-            "insert into medida select g, g / 10.0 from generate_series(1, 1000) g"));
-    }
-    ~BenchDatabase()
-    {
-        db.close();
-        admin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-    }
-    static void admin(const QString &sql)
-    {
-        db::Database a;
-        a.setParams({QStringLiteral("DATABASE NAME=postgres")});
-        a.open();
-        a.executeScript(sql);
-    }
-
-    QString name;
-    db::Database db;
-};
-
 BenchDatabase &bench()
 {
-    static BenchDatabase instance;
+    static BenchDatabase instance(
+        QStringLiteral("bench_db"),
+        QStringLiteral("create table medida (id integer primary key, peso numeric(12,3));"
+                       "insert into medida select g, g / 10.0 from generate_series(1, 1000) g"));
     return instance;
 }
 
