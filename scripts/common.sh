@@ -10,7 +10,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n
-    libpq-dev postgresql-15 libcups2-dev
+    libpq-dev postgresql-15 libcups2-dev cups cups-daemon cups-client poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     socat xvfb xauth
 )
