@@ -1,15 +1,16 @@
-// The one place where the board hands over to the weighing station. The station screen
-// (TF_PesagemDesossaDetalhe) is not part of the module yet: until it is, the operator is told
-// so plainly and nothing is weighed.
-#include "weighing/BoardMessages.h"
+// The one place where the board hands over to the weighing station: shown modally for the
+// chosen order and destroyed when it closes.
 #include "weighing/TF_PesagemDesossa.h"
+#include "weighing/TF_PesagemDesossaDetalhe.h"
+
+#include <memory>
 
 namespace weighing {
 
 void TF_PesagemDesossa::abrirEstacao()
 {
-    board::informacao(this, QStringLiteral("A estação de pesagem ainda não está disponível "
-                                           "nesta versão do módulo. Nenhuma pesagem foi aberta."));
+    auto estacao = std::make_unique<TF_PesagemDesossaDetalhe>(*this, this);
+    estacao->exec();
 }
 
 } // namespace weighing
