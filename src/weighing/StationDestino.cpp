@@ -11,7 +11,12 @@ const QString kCr = QStringLiteral("\r");
 
 RecusaDestino recusa(const QString &texto, int tamanho, bool somErro = false, bool caixa = false)
 {
-    return RecusaDestino{texto, tamanho, caixa, somErro};
+    RecusaDestino r;
+    r.mensagem = texto;
+    r.tamanho = tamanho;
+    r.caixaMensagem = caixa;
+    r.somErro = somErro;
+    return r;
 }
 
 QString numero(double v)
@@ -24,16 +29,72 @@ QString data(const QDate &d)
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-std::optional<RecusaDestino> verificaProcedencias(const PecaDestino &p, const QString &lado)
+} // namespace
+
+QString letraDoLado(const QString &lado)
 {
+    if (lado == QLatin1String("1"))
+        return QStringLiteral("A");
+    if (lado == QLatin1String("2"))
+        return QStringLiteral("B");
+    return lado;
+}
+
+bool exigeCarcaca(const ExigenciasDestino &e)
+{
+    return e.dataAbate || e.ph || e.tempoMaturacao || e.exigenciaCronologia;
+}
+
+namespace passo {
+
+bool isenta(const PecaDestino &p)
+{
+    if (p.operacao == QLatin1String("R") || p.formaMovimentacao == QLatin1String("S"))
+        return true;
+    return p.lote && p.lote->deItem && !p.lote->numeroCaixa.startsWith(QLatin1Char('R')) &&
+           !p.lote->temQuarteio;
+}
+
+std::optional<RecusaDestino> semCarcaca(const ExigenciasDestino &e, const PecaDestino &p)
+{
+    if (!exigeCarcaca(e) || p.idCarcacaPesagem != 0)
+        return std::nullopt;
+    return recusa(QStringLiteral("A etiqueta lida não foi gerada pela pesagem de Quarteio!") + kCr +
+                      QStringLiteral("Não é possível obter dados necessários para validação "
+                                     "de exigências do destino informado nos Itens da "
+                                     "Ordem de Venda desta O.P. !") +
+                      kCr + QStringLiteral("Esta etiqueta não pode ser lida nesta O.P.!"),
+                  16, true, true);
+}
+
+std::optional<RecusaDestino> loteDesclassificado(const PecaDestino &p)
+{
+    if (p.desclassificacaoLote.isEmpty())
+        return std::nullopt;
+    return recusa(QStringLiteral("Operação não permitida!") + kCr +
+                      QStringLiteral("Esta carcaça pertence a um lote desclassificado para "
+                                     "o Mercado de Destino ") +
+                      p.desclassificacaoLote + QStringLiteral("!"),
+                  18);
+}
+
+std::optional<RecusaDestino> procedencias(const PecaDestino &p)
+{
+    if (!p.registro)
+        return std::nullopt;
+    const QString lado = letraDoLado(p.lado);
     if (p.procedencias.isEmpty()) {
-        if (p.habilitadoUE)
-            return recusa(QStringLiteral("Não está parametrizado as procedências do Mercado "
-                                         "Destino Informado nos Itens desta Ordem de Produção.") +
-                              kCr +
-                              QStringLiteral("Acesse o cadastro de \"Destino Abate\" e informe "
-                                             "as procedências permitidas!!!"),
-                          18);
+        if (p.habilitadoUE) {
+            RecusaDestino r =
+                recusa(QStringLiteral("Não está parametrizado as procedências do Mercado "
+                                      "Destino Informado nos Itens desta Ordem de Produção.") +
+                           kCr +
+                           QStringLiteral("Acesse o cadastro de \"Destino Abate\" e informe "
+                                          "as procedências permitidas!!!"),
+                       18);
+            r.erroEtqGancheira = p.lendoGancheira;
+            return r;
+        }
         return std::nullopt;
     }
     for (const RegraProcedencia &r : p.procedencias) {
@@ -64,8 +125,31 @@ std::optional<RecusaDestino> verificaProcedencias(const PecaDestino &p, const QS
     return std::nullopt;
 }
 
-std::optional<RecusaDestino> verificaPh(const ExigenciasDestino &e, const PecaDestino &p)
+std::optional<RecusaDestino> dataAbate(const ExigenciasDestino &e, const PecaDestino &p)
 {
+    if (!e.dataAbate)
+        return std::nullopt;
+    if (!p.dataAbateOrdem || !p.dataAbateOrdem->isValid())
+        return recusa(QStringLiteral("Operação não Pemitida! É necessário informar a Data de "
+                                     "Abate para a Ordem de Produção na Aba \"Lote "
+                                     "Matéria-Prima\"."),
+                      20, true);
+    if (!p.registro || p.registro->dataAbate != *p.dataAbateOrdem)
+        return recusa(QStringLiteral("A data de abate da ordem de produção (") +
+                          data(*p.dataAbateOrdem) + QStringLiteral(") ") +
+                          QStringLiteral("não é a mesma do abate da carcaça (") +
+                          (p.registro ? data(p.registro->dataAbate) : QString()) +
+                          QStringLiteral("). ") + kCr +
+                          QStringLiteral("E o destino informado na Ordem de Venda exige que "
+                                         "essas datas sejam iguais.!"),
+                      20, true);
+    return std::nullopt;
+}
+
+std::optional<RecusaDestino> phMaturacao(const ExigenciasDestino &e, const PecaDestino &p)
+{
+    if (!e.ph && !e.tempoMaturacao)
+        return std::nullopt;
     if (p.leiturasPh.isEmpty())
         return recusa(QStringLiteral("PH não informado para esta Carcaça!") + kCr +
                           QStringLiteral("Data Abate: ") +
@@ -108,7 +192,7 @@ std::optional<RecusaDestino> verificaPh(const ExigenciasDestino &e, const PecaDe
                           22);
         if (primeira.horas < e.qtdeTempoMaturacao)
             return recusa(QStringLiteral("A quantidade de tempo de maturação - ") +
-                              QString::number(e.qtdeTempoMaturacao) +
+                              numero(e.qtdeTempoMaturacao) +
                               QStringLiteral(" hora(s) -  é maior que o intervalo entre o "
                                              "fechamento e a abertura da câmara (") +
                               primeira.camara + QStringLiteral(") - ") +
@@ -121,90 +205,56 @@ std::optional<RecusaDestino> verificaPh(const ExigenciasDestino &e, const PecaDe
     return std::nullopt;
 }
 
-} // namespace
-
-QString letraDoLado(const QString &lado)
+std::optional<RecusaDestino> desclassificacao(const ExigenciasDestino &e, const PecaDestino &p)
 {
-    if (lado == QLatin1String("1"))
-        return QStringLiteral("A");
-    if (lado == QLatin1String("2"))
-        return QStringLiteral("B");
-    return lado;
+    if ((!e.classificadoAbate && !p.habilitadoUE) || p.desclassificacoes.isEmpty())
+        return std::nullopt;
+    QStringList motivos;
+    for (const MotivoDesclassificacao &m : p.desclassificacoes)
+        motivos << m.motivo;
+    return recusa(QStringLiteral("Operação não Permitida! Carcaça foi Desclassificada para o "
+                                 "Mercado de Destino ") +
+                      p.desclassificacoes.first().siglaMercado + kCr +
+                      QStringLiteral("Motivo(s) :") + motivos.join(QStringLiteral(" , ")),
+                  18);
 }
 
-bool exigeCarcaca(const ExigenciasDestino &e)
+std::optional<RecusaDestino> cronologia(const ExigenciasDestino &e, const PecaDestino &p)
 {
-    return e.dataAbate || e.ph || e.tempoMaturacao || e.exigenciaCronologia;
+    if (!e.exigenciaCronologia || (e.mesMinimoCronologia <= p.minimoMesesCronologia &&
+                                   e.mesMaximoCronologia >= p.maximoMesesCronologia))
+        return std::nullopt;
+    return recusa(QStringLiteral("Esta carcaça possui uma cronologia(") +
+                      QString::number(p.minimoMesesCronologia) + QStringLiteral(" - ") +
+                      QString::number(p.maximoMesesCronologia) +
+                      QStringLiteral(") não válida para o Destino da Ordem de Venda ") +
+                      QStringLiteral("que prevê Cronologia de ") + kAspas +
+                      QString::number(e.mesMinimoCronologia) + QStringLiteral(" à ") +
+                      QString::number(e.mesMaximoCronologia) + kAspas + QStringLiteral(". ") + kCr +
+                      QStringLiteral("O destino informado na Ordem de Venda exige que a "
+                                     "Cronologia seja válida!!"),
+                  18, true, true);
 }
+
+} // namespace passo
 
 std::optional<RecusaDestino> validarMercadoDestino(const ExigenciasDestino &e, const PecaDestino &p)
 {
-    const QString lado = letraDoLado(p.lado);
-    if (p.operacao == QLatin1String("R") || p.formaMovimentacao == QLatin1String("S"))
+    if (passo::isenta(p))
         return std::nullopt;
-    if (p.lote && p.lote->deItem && !p.lote->numeroCaixa.startsWith(QLatin1Char('R')) &&
-        !p.lote->temQuarteio)
-        return std::nullopt;
-    if (exigeCarcaca(e) && p.idCarcacaPesagem == 0)
-        return recusa(QStringLiteral("A etiqueta lida não foi gerada pela pesagem de Quarteio!") +
-                          kCr +
-                          QStringLiteral("Não é possível obter dados necessários para validação "
-                                         "de exigências do destino informado nos Itens da "
-                                         "Ordem de Venda desta O.P. !") +
-                          kCr + QStringLiteral("Esta etiqueta não pode ser lida nesta O.P.!"),
-                      16, true, true);
-    if (!p.desclassificacaoLote.isEmpty())
-        return recusa(QStringLiteral("Operação não permitida!") + kCr +
-                          QStringLiteral("Esta carcaça pertence a um lote desclassificado para "
-                                         "o Mercado de Destino ") +
-                          p.desclassificacaoLote + QStringLiteral("!"),
-                      18);
-    if (p.registro)
-        if (auto r = verificaProcedencias(p, lado))
-            return r;
-    if (e.dataAbate) {
-        if (!p.dataAbateOrdem || !p.dataAbateOrdem->isValid())
-            return recusa(QStringLiteral("Operação não Pemitida! É necessário informar a Data de "
-                                         "Abate para a Ordem de Produção na Aba \"Lote "
-                                         "Matéria-Prima\"."),
-                          20, true);
-        if (!p.registro || p.registro->dataAbate != *p.dataAbateOrdem)
-            return recusa(QStringLiteral("A data de abate da ordem de produção (") +
-                              data(*p.dataAbateOrdem) + QStringLiteral(") ") +
-                              QStringLiteral("não é a mesma do abate da carcaça (") +
-                              (p.registro ? data(p.registro->dataAbate) : QString()) +
-                              QStringLiteral("). ") + kCr +
-                              QStringLiteral("E o destino informado na Ordem de Venda exige que "
-                                             "essas datas sejam iguais.!"),
-                          20, true);
-    }
-    if (e.ph || e.tempoMaturacao)
-        if (auto r = verificaPh(e, p))
-            return r;
-    if ((e.classificadoAbate || p.habilitadoUE) && !p.desclassificacoes.isEmpty()) {
-        QStringList motivos;
-        for (const MotivoDesclassificacao &m : p.desclassificacoes)
-            motivos << m.motivo;
-        return recusa(QStringLiteral("Operação não Permitida! Carcaça foi Desclassificada para o "
-                                     "Mercado de Destino ") +
-                          p.desclassificacoes.first().siglaMercado + kCr +
-                          QStringLiteral("Motivo(s) :") + motivos.join(QStringLiteral(" , ")),
-                      18);
-    }
-    if (e.exigenciaCronologia && (e.mesMinimoCronologia > p.minimoMesesCronologia ||
-                                  e.mesMaximoCronologia < p.maximoMesesCronologia))
-        return recusa(QStringLiteral("Esta carcaça possui uma cronologia(") +
-                          QString::number(p.minimoMesesCronologia) + QStringLiteral(" - ") +
-                          QString::number(p.maximoMesesCronologia) +
-                          QStringLiteral(") não válida para o Destino da Ordem de Venda ") +
-                          QStringLiteral("que prevê Cronologia de ") + kAspas +
-                          QString::number(e.mesMinimoCronologia) + QStringLiteral(" à ") +
-                          QString::number(e.mesMaximoCronologia) + kAspas + QStringLiteral(". ") +
-                          kCr +
-                          QStringLiteral("O destino informado na Ordem de Venda exige que a "
-                                         "Cronologia seja válida!!"),
-                      18, true, true);
-    return std::nullopt;
+    if (auto r = passo::semCarcaca(e, p))
+        return r;
+    if (auto r = passo::loteDesclassificado(p))
+        return r;
+    if (auto r = passo::procedencias(p))
+        return r;
+    if (auto r = passo::dataAbate(e, p))
+        return r;
+    if (auto r = passo::phMaturacao(e, p))
+        return r;
+    if (auto r = passo::desclassificacao(e, p))
+        return r;
+    return passo::cronologia(e, p);
 }
 
 } // namespace weighing::station

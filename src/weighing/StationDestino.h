@@ -19,7 +19,7 @@ struct ExigenciasDestino
     bool tempoMaturacao = false;
     bool classificadoAbate = false;
     bool exigenciaCronologia = false;
-    int qtdeTempoMaturacao = 0; // hours
+    double qtdeTempoMaturacao = 0; // hours (quantidade_tempo may hold a fraction)
     int modeloRastreabilidade = 1;
     int mesMinimoCronologia = 0;
     int mesMaximoCronologia = 99;
@@ -79,6 +79,7 @@ struct PecaDestino
     QList<MotivoDesclassificacao> desclassificacoes;
     int minimoMesesCronologia = 0, maximoMesesCronologia = 0;
     bool habilitadoUE = false;
+    bool lendoGancheira = false; // a hook rack is being read
 };
 
 struct RecusaDestino
@@ -87,6 +88,7 @@ struct RecusaDestino
     int tamanho = 18;
     bool caixaMensagem = false; // TF_Mensagem (OK only) instead of the large message box
     bool somErro = false;
+    bool erroEtqGancheira = false; // the hook-rack read failed too
 };
 
 // "1" → "A", "2" → "B", anything else as it is.
@@ -96,5 +98,21 @@ bool exigeCarcaca(const ExigenciasDestino &e);
 // The first refusal, or nothing when the piece may be used.
 std::optional<RecusaDestino> validarMercadoDestino(const ExigenciasDestino &e,
                                                    const PecaDestino &p);
+
+// The same checks one step at a time, in the order validarMercadoDestino runs them, for a caller
+// that reads each step's rows only when the step is reached. Each looks only at its own rows.
+namespace passo {
+// Reprocessing orders, "S" movement and received boxes that were never quartered.
+bool isenta(const PecaDestino &p);
+// A destination that needs the carcass, and none was found.
+std::optional<RecusaDestino> semCarcaca(const ExigenciasDestino &e, const PecaDestino &p);
+std::optional<RecusaDestino> loteDesclassificado(const PecaDestino &p);
+// Origin rules; a piece without a carcass record has none to break.
+std::optional<RecusaDestino> procedencias(const PecaDestino &p);
+std::optional<RecusaDestino> dataAbate(const ExigenciasDestino &e, const PecaDestino &p);
+std::optional<RecusaDestino> phMaturacao(const ExigenciasDestino &e, const PecaDestino &p);
+std::optional<RecusaDestino> desclassificacao(const ExigenciasDestino &e, const PecaDestino &p);
+std::optional<RecusaDestino> cronologia(const ExigenciasDestino &e, const PecaDestino &p);
+} // namespace passo
 
 } // namespace weighing::station

@@ -76,6 +76,10 @@ TEST(StationDestino, NoRequirementsNeedNoCarcassButOriginsStillCount)
     const auto r = validarMercadoDestino(ExigenciasDestino{}, p);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->mensagem.contains(QStringLiteral("Acesse o cadastro de \"Destino Abate\"")));
+    EXPECT_FALSE(r->erroEtqGancheira);
+    p.lendoGancheira = true; // a hook-rack read fails with it
+    EXPECT_TRUE(validarMercadoDestino(ExigenciasDestino{}, p)->erroEtqGancheira);
+    p.lendoGancheira = false;
     p.habilitadoUE = false;
     p.desclassificacoes.clear();
     EXPECT_FALSE(validarMercadoDestino(ExigenciasDestino{}, p));
