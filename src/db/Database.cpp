@@ -264,6 +264,7 @@ void Database::startTransaction()
 {
     std::lock_guard lock(processLock());
     ensureConnected();
+    ++m_statementsSent, ++m_roundTrips;
     PGresult *r = PQexec(m_conn, "BEGIN");
     Result owner(r);
     if (PQresultStatus(r) != PGRES_COMMAND_OK)
@@ -274,6 +275,7 @@ void Database::commit()
 {
     std::lock_guard lock(processLock());
     ensureConnected();
+    ++m_statementsSent, ++m_roundTrips;
     PGresult *r = PQexec(m_conn, "COMMIT");
     Result owner(r);
     if (PQresultStatus(r) != PGRES_COMMAND_OK)
@@ -290,6 +292,7 @@ void Database::rollback()
     std::lock_guard lock(processLock());
     if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
         return; // a lost connection has already undone the transaction
+    ++m_statementsSent, ++m_roundTrips;
     PGresult *r = PQexec(m_conn, "ROLLBACK");
     Result owner(r);
     if (PQresultStatus(r) != PGRES_COMMAND_OK)
@@ -301,6 +304,7 @@ void Database::executeScript(const QString &sql)
     std::lock_guard lock(processLock());
     ensureConnected();
     const QByteArray text = sql.toUtf8();
+    ++m_statementsSent, ++m_roundTrips;
     PGresult *r = PQexec(m_conn, text.constData());
     Result owner(r);
     const ExecStatusType status = PQresultStatus(r);
@@ -396,6 +400,7 @@ Result Database::executePrepared(const ScannedStatement &statement,
         steps.push_back(Release);
     }
     sent = sent && PQpipelineSync(m_conn);
+    ++m_statementsSent, ++m_roundTrips;
     if (!sent) {
         PQexitPipelineMode(m_conn);
         raiseConnectionLost();
@@ -441,9 +446,11 @@ Result Database::executePrepared(const ScannedStatement &statement,
 
     if (failure.isValid()) {
         m_lastFailureInPrepare = mustPrepare && !prepared;
-        if (guarded) // undo the failed statement only; the transaction goes on
+        if (guarded) { // undo the failed statement only; the transaction goes on
+            ++m_roundTrips;
             PQclear(PQexec(m_conn, "ROLLBACK TO SAVEPOINT pesagemdesossa_stmt; "
                                    "RELEASE SAVEPOINT pesagemdesossa_stmt"));
+        }
         raiseFromResult(failure.get());
     }
     return executed;
@@ -458,6 +465,7 @@ void Database::evictPreparedStatements()
     QByteArray sql;
     for (qsizetype i = 0; i < evict; ++i)
         sql += "DEALLOCATE " + m_preparedOrder[i] + ";";
+    ++m_roundTrips;
     PQclear(PQexec(m_conn, sql.constData()));
     const QSet<QByteArray> gone(m_preparedOrder.begin(), m_preparedOrder.begin() + evict);
     m_preparedOrder.remove(0, evict);

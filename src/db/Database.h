@@ -101,6 +101,9 @@ public:
     void executeScript(const QString &sql);
 
     int cachedStatementCount() const { return int(m_prepared.size()); }
+    // Statements sent and round trips to the server so far (benchmarks count them).
+    quint64 statementsSent() const { return m_statementsSent; }
+    quint64 roundTrips() const { return m_roundTrips; }
 
 private:
     void ensureConnected();
@@ -119,6 +122,8 @@ private:
     QList<QByteArray> m_preparedOrder;        // prepared names, oldest first
     bool m_lastFailureInPrepare = false;
     quint64 m_nextStatement = 0;
+    quint64 m_statementsSent = 0;
+    quint64 m_roundTrips = 0;
 };
 
 // Starts a transaction when none is open; rolls back on destruction unless committed.
