@@ -1,0 +1,41 @@
+#pragma once
+// The scale simulator's window: type a weight, tick "stable", choose how frames are sent, and
+// see the frame the scale sends now.
+
+#include "scale-sim-window/ScaleWindowModel.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace scalesim {
+
+class ScaleServer;
+
+class ScaleWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ScaleWindow(ScaleServer &server, const QString &ports, QWidget *parent = nullptr);
+
+private:
+    void applyWeight();
+    void applyMode();
+    // The model to the scale and to the widgets.
+    void publish();
+
+    ScaleServer &m_server;
+    ScaleWindowModel m_model;
+    QLineEdit *m_weight;
+    QCheckBox *m_stable;
+    QComboBox *m_mode;
+    QSpinBox *m_command;
+    QLabel *m_frame;
+    QLabel *m_message;
+};
+
+} // namespace scalesim
