@@ -9,6 +9,7 @@
 #include "forms/TF_Mensagem.h"
 #include "forms/TNumEdit.h"
 #include "labels/PortDialogs.h"
+#include "weighing/DestinoStatements.h"
 #include "weighing/StationRules.h"
 #include "weighing/StationScreenRules.h"
 #include "weighing/StationScreenStatements.h"
@@ -66,6 +67,8 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa &board, QWi
     m_modeloPrincipal = criaModeloPrincipal(this);
     DBGrid1->setModel(m_modeloPrincipal);
     liga();
+    criaBalanca();
+    ligaConfirmacao();
 }
 
 TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe() = default;
@@ -137,7 +140,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     estado.utiliza_controle_producao =
         int(LerParametroPcp(QStringLiteral("UTILIZA_CONTROLE_PRODUCAO")));
 
-    // The station's scales and readers are opened by the scale side (BalancaEstacao).
+    abreBalancas(); // step 7
 
     for (db::Query *q : {&Q_Parametros, &Q_ParametrosVendas, &Q_ParametroNumeroEtiqueta}) {
         q->setParam(QStringLiteral("CODIGO_EMPRESA"), empresa());
@@ -225,10 +228,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     SelecionarRecipienteAnterior();
     setTaraRecipiente();
 
-    db::Query destino(m_db, sql::LayoutDestino());
-    destino.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem("ID_ORDEM_PRODUCAO").asInteger());
-    destino.open();
-    estado.FpLayout = destino.eof() ? 0 : destino.field(QStringLiteral("LAYOUT")).asInteger();
+    estado.FpLayout = verificaDestino(m_db, ordem("ID_ORDEM_PRODUCAO").asInteger()).layout;
     // The printer-graphics list of this order's layouts belongs to the graphics upload.
     cbGancheiraClick();
 }
@@ -287,10 +287,9 @@ void TF_PesagemDesossaDetalhe::escolheFormaEntrada()
 
 void TF_PesagemDesossaDetalhe::aplicaDireitos()
 {
-    // An on-demand scale hides automatic weighing too; the scale side decides that.
-    const bool automatica =
-        !Q_Funcionario.eof() &&
-        Q_Funcionario.field(QStringLiteral("PERMITIR_PESAGEM_DESOSSA_AUT")).asInteger() == 1;
+    // An on-demand scale is confirmed when it answers: no automatic weighing.
+    const bool automatica = direitoFuncionario("PERMITIR_PESAGEM_DESOSSA_AUT") &&
+                            balanca->parametroPeriferico.protocoloBalancaPrix != 1;
     CheckBox1->setVisible(automatica);
     CheckBox1->setChecked(automatica);
 }

@@ -6,10 +6,13 @@
 // the production stop are handled elsewhere and hook in through the methods below.
 
 #include "db/Query.h"
+#include "weighing/BalancaEstacao.h"
+#include "weighing/ConfirmacaoGravacao.h"
 #include "weighing/EstadoEstacao.h"
 #include "weighing/TCF_PesagemDesossaDetalhe.h"
 
 #include <functional>
+#include <memory>
 
 class QAbstractTableModel;
 
@@ -106,6 +109,61 @@ public:
 
     TF_PesagemDesossa &board() const { return m_board; }
 
+    // Scale side
+    // The station's scale: its selector, ports, frames and the weight switch b_Liga. Created
+    // with the station and destroyed with it, before the widgets it drives.
+    std::unique_ptr<BalancaEstacao> balanca;
+    // The confirmation of a weighing (F5, the automatic weighing, an on-demand scale's answer,
+    // the manual weight); does nothing until the confirmation is plugged in.
+    std::function<void(QObject *sender)> confirmar = [](QObject *) {};
+    void ChkPesagemManualClick();
+    void Edit2Exit();
+    void nEdtQtdManualExit();
+    // Created with the station; opened at show, after the station's scales are known.
+    void criaBalanca();
+    void abreBalancas();
+    // The manual-weighing state of ChkPesagemManual for an operator allowed to read weights.
+    void aplicaPesagemManual(bool manual);
+    bool direitoFuncionario(const char *coluna) const;
+    // End of the scale side
+
+    // Confirmation
+    // "F5 - &Confirma": checks the weighing, records it with its labels in one transaction and
+    // readies the station for the next one. The sender is the scale's packet splitter when an
+    // on-demand scale answers; any other sender is the operator asking.
+    void B_ConfirmaClick(QObject *sender);
+    // After every confirmation: the totals, and the order goes into production once per opening.
+    void TestaNumeracaoPecas();
+    // Called at the end of the constructor: the scale side, F5 and the manual weight confirm
+    // through B_ConfirmaClick.
+    void ligaConfirmacao();
+    // LOTE_ETIQUETA and DIA of the carcass last checked for its destination market, printed on
+    // the destination label (null until a carcass is checked).
+    db::Value loteEtiquetaDestino, diaDestino;
+
+private:
+    enum class Desfecho { Recusada, Parada, NadaGravado, Gravada, Falhou };
+    Desfecho checaEGrava();
+    // Every refusal: the error sound, the message and the refusal flags.
+    void recusa(const QString &texto, int tamanho);
+    void marcaRecusa();
+    bool checagensIniciais();
+    // The weight-warning window without its release button; true when the operator cancelled.
+    bool avisoPesagem(const QString &texto, int tamanho);
+    station::DadosPesagem dadosDaTela();
+    // The per-piece checks inside the recording; a refusal is shown once the recording is undone.
+    void checaPeca(const station::PecaGravacao &peca, std::function<void()> &mostraRecusa);
+    // The order's labels on the printer port; the messages of missing or inactive layouts.
+    QStringList imprimeEtiquetas();
+    void fechaGravacao();
+    void prontoParaProxima(bool nadaGravado);
+    void fimDaConfirmacao();
+    void esperaBalancaSobDemanda();
+    bool leitorTeclado() const;
+    qint64 m_pesoPeca = 0;
+    int m_pecas = 1;
+    // End of the confirmation
+
 protected:
     void FormShow() override;
     bool FormKeyPress(QWidget *alvo, QKeyEvent *tecla) override;
@@ -132,8 +190,6 @@ private:
     void abrePrincipal();
     void bloqueiaTela(const QString &aviso);
     void mensagemGrande(const QString &texto, int tamanho);
-    // The entry-mode scale checks; false refuses the change.
-    bool aplicaFormaEntradaBalanca();
     qint64 gramas(const QString &texto) const;
     qint64 campoGramas(const forms::TNumEdit *campo) const;
     void defineGramas(forms::TNumEdit *campo, qint64 gramas);

@@ -117,10 +117,6 @@ void TF_PesagemDesossaDetalhe::liga()
     connectGuarded(edtVaras, &forms::TNumEdit::OnExit, this, [this] { edtVarasExit(); });
     connectGuarded(cmbRecipienteIndustrial, &QComboBox::activated, this,
                    [this] { setTaraRecipiente(); });
-    connectGuarded(Timer1, &QTimer::timeout, this, [this] {
-        Timer1->stop();
-        Label28->hide();
-    });
     for (auto [combo, lista] : {std::pair{DBLookupComboBox1, &Q_Especie},
                                 std::pair{DBLookupComboBox2, &Q_SiglaTipificacao},
                                 std::pair{DBLookupComboBox3, &Q_QualidadeCarcaca}})
@@ -324,7 +320,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click(int indice)
 {
     const int anterior = estado.formaEntrada;
     estado.formaEntrada = indice;
-    if (!aplicaFormaEntradaBalanca()) {
+    if (!balanca->verificaFormaEntrada(indice, m_board.NomeTerminal)) {
         estado.formaEntrada = anterior;
         const QSignalBlocker quieto(grupoFormaEntrada);
         grupoFormaEntrada->button(anterior)->setChecked(true);
@@ -340,13 +336,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click(int indice)
     habilitaPaineisTara(Edit3->text());
     SelecionarRecipienteAnterior();
     setTaraRecipiente();
-    estado.Nova_Pesagem = true;
-    B_Confirma->setEnabled(indice == Manual || ChkPesagemManual->isChecked());
-}
-
-bool TF_PesagemDesossaDetalhe::aplicaFormaEntradaBalanca()
-{
-    return true; // the scale side's checks of the new mode go here
+    balanca->fimTrocaFormaEntrada(indice);
 }
 
 void TF_PesagemDesossaDetalhe::CheckBox2Click()

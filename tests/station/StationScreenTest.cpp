@@ -6,7 +6,7 @@
 #include "forms/FormParts.h"
 #include "forms/TF_Mensagem.h"
 #include "forms/TNumEdit.h"
-#include "weighing/BoardFixture.h"
+#include "station/StationFixture.h"
 #include "weighing/ModalHelpers.h"
 #include "weighing/StationTares.h"
 #include "weighing/TF_PesagemDesossa.h"
@@ -29,84 +29,6 @@
 
 using namespace boardtest;
 using namespace weighing;
-
-class StationScreen : public BoardTest
-{
-protected:
-    void SetUp() override
-    {
-        qputenv("ClientName", "Estacao-Teste1");
-        BoardTest::SetUp();
-        entry::setExceptionHandler([this](const std::exception &e) { erros.append(e.what()); });
-        tabela = erp->planTable(linha);
-    }
-    void TearDown() override
-    {
-        estacao.reset();
-        board.reset();
-        entry::setExceptionHandler({});
-        qunsetenv("ClientName");
-        EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
-        BoardTest::TearDown();
-    }
-
-    // The line's default entry mode and the operator's two manual rights.
-    void linhaEOperador(const QString &formaPadrao, bool direitosManuais = true)
-    {
-        exec(QString("UPDATE kolva_pcp.linha_producao SET forma_entrada_padrao = %1"
-                     " WHERE id_linha_producao = %2")
-                 .arg(formaPadrao.isEmpty() ? "NULL" : "'" + formaPadrao + "'")
-                 .arg(linha));
-        exec(QString("INSERT INTO kolva_rh.funcionario (id_funcionario, nome, username,"
-                     " permite_pesagem_desossa_manual, pesagem_desossa_manual)"
-                     " VALUES (1, 'Operador', current_user, %1, %1)")
-                 .arg(direitosManuais ? 1 : 0));
-    }
-    // The board shown, standing on `ordem`, and the station opened from it (not modally).
-    TF_PesagemDesossaDetalhe &abre(qint64 ordem)
-    {
-        estacao.reset();
-        board = std::make_unique<TF_PesagemDesossa>(db());
-        board->show();
-        QApplication::processEvents();
-        db::Query &lista = board->Q_PesagemDesossa;
-        for (int r = 0; r < lista.rowCount(); ++r)
-            if (lista.fieldAt(r, lista.fieldIndex("ID_ORDEM_PRODUCAO")).asInteger() == ordem)
-                lista.setRow(r);
-        EXPECT_EQ(lista.field("ID_ORDEM_PRODUCAO").asInteger(), ordem);
-        estacao = std::make_unique<TF_PesagemDesossaDetalhe>(*board);
-        estacao->show();
-        estacao->activateWindow();
-        QApplication::setActiveWindow(estacao.get());
-        QApplication::processEvents();
-        return *estacao;
-    }
-    qint64 novaOrdem(const erp::OrderSpec &spec = {})
-    {
-        return erp->order(empresa, tabela, produto, spec);
-    }
-    // A key as the operator types it, to the focused control of the station.
-    void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QWidget *alvo = estacao->focusWidget() ? estacao->focusWidget() : estacao.get();
-        QTest::keyClick(alvo, Qt::Key(key), mods);
-    }
-    // The text of the next large message box, answered with OK.
-    void respondeMensagemGrande(QString *texto)
-    {
-        quandoModal([texto](QWidget *w) {
-            auto *m = qobject_cast<forms::TF_Mensagem *>(w);
-            ASSERT_NE(m, nullptr) << w->objectName().toStdString();
-            *texto = m->Panel1->caption();
-            m->SpeedButton1->click();
-        });
-    }
-
-    QStringList erros;
-    qint64 tabela = 0;
-    std::unique_ptr<TF_PesagemDesossa> board;
-    std::unique_ptr<TF_PesagemDesossaDetalhe> estacao;
-};
 
 TEST_F(StationScreen, EntryModeFromLineDefaultSlaughterDateAndRights)
 {
