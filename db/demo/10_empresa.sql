@@ -4,12 +4,15 @@ INSERT INTO kolva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, sif)
 VALUES (1, 'Frigorífico Demonstração Ltda', 'Frigorífico Demo', '1234')
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
--- One configuration row: stock control version 1, no yield families, quartering labels printed,
--- slaughter generates stock.
+-- One configuration row: stock control version 1, yield families (the operator picks a lot of
+-- the order's family, which opens the weighing), quartering labels printed, slaughter generates
+-- stock.
 INSERT INTO kolva.config_kolva (versao_controle_estoque, utiliza_rendimento, imprimir_etq_quarteio,
                                 gerar_estoque_abate, arquivo_balanca_desossa)
-SELECT 1, 0, 1, 'X', NULL
+SELECT 1, 1, 1, 'X', NULL
 WHERE NOT EXISTS (SELECT 1 FROM kolva.config_kolva);
+-- A demo database made before yield was switched on gets it too: without it F1 never opens.
+UPDATE kolva.config_kolva SET utiliza_rendimento = 1 WHERE utiliza_rendimento IS DISTINCT FROM 1;
 
 -- The demo logins: created without a password (./run sets and prints them).
 DO $$

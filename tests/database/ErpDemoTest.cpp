@@ -54,10 +54,12 @@ TEST_F(ErpDemo, LoadsAgainAndMovesItsDatesToToday)
 {
     const int lots = count("kolva_pcp.lote_entrada");
     exec("update kolva_pcp.tabela_pcp set data_programacao = current_date - 3;"
-         "update kolva_pcp.ordem_producao set data = current_date - 3");
+         "update kolva_pcp.ordem_producao set data = current_date - 3;"
+         "update kolva.config_kolva set utiliza_rendimento = 0");
     loadDemo();
     EXPECT_EQ(count("kolva_pcp.lote_entrada"), lots);
-    EXPECT_EQ(count("kolva.config_kolva"), 1);
+    // one configuration, with yield families: a lot of the order's family opens the weighing
+    EXPECT_EQ(count("kolva.config_kolva where utiliza_rendimento = 1"), 1);
     EXPECT_EQ(count("kolva_pcp.tabela_pcp where data_programacao <> current_date"), 0);
     EXPECT_EQ(count("kolva_pcp.ordem_producao where data <> current_date"), 0);
     // new keys start after the demo's own
