@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 namespace weighing {
@@ -96,10 +97,17 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     B_Grava->hide();
     Template_Separator2->hide();
 
-    const auto botao = [this](const char *nome, const QString &texto) {
-        return adicionaBotao(QString::fromLatin1(nome), texto, QString());
+    // Each button as wide as its caption (the F1 button as its longer caption), so no key name
+    // is cut off.
+    const auto botao = [this](const char *nome, const QString &texto,
+                              const QString &maiorTexto = QString()) {
+        QToolButton *b = adicionaBotao(QString::fromLatin1(nome), texto, QString());
+        const QString medida = QString(maiorTexto.isEmpty() ? texto : maiorTexto).remove(u'&');
+        b->setFixedWidth(std::max(65, b->fontMetrics().horizontalAdvance(medida) + 16));
+        return b;
     };
-    SpeedButton10 = botao("SpeedButton10", QStringLiteral("F1-&Abrir"));
+    SpeedButton10 =
+        botao("SpeedButton10", QStringLiteral("F1-&Abrir"), QStringLiteral("F1-E&ncerrar"));
     SpeedButton9 = botao("SpeedButton9", QStringLiteral("F2-P&roduto"));
     SpeedButton8 = botao("SpeedButton8", QStringLiteral("F3-&Espécie"));
     SpeedButton7 = botao("SpeedButton7", QStringLiteral("F4-&Tipif."));

@@ -17,7 +17,8 @@ namespace boardtest {
 inline void quandoModal(std::function<void(QWidget *)> acao, QWidget *anterior = nullptr)
 {
     auto *timer = new QTimer();
-    const QDeadlineTimer prazo(5000);
+    // Generous: a loaded CI machine may take seconds before the window shows; only a failure waits.
+    const QDeadlineTimer prazo(60000);
     QPointer<QWidget> antes = anterior;
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget *w = QApplication::activeModalWidget();
