@@ -12,8 +12,8 @@ void run(PGconn *conn, const char *sql, const QList<QByteArray> &values = {})
     std::vector<const char *> params;
     for (const QByteArray &v : values)
         params.push_back(v.constData());
-    PGresult *r = PQexecParams(conn, sql, int(params.size()), nullptr, params.data(), nullptr,
-                               nullptr, 0);
+    PGresult *r =
+        PQexecParams(conn, sql, int(params.size()), nullptr, params.data(), nullptr, nullptr, 0);
     const ExecStatusType status = PQresultStatus(r);
     const QByteArray message = PQresultErrorMessage(r);
     PQclear(r);

@@ -1,7 +1,7 @@
 // Release logins against a server that checks passwords: only a supervisor's correct password
 // releases an action.
-#include "support/DatabaseFixture.h"
 #include "weighing/ReleaseAuthorisation.h"
+#include "support/DatabaseFixture.h"
 
 using weighing::ReleaseAuthorisation;
 
@@ -39,7 +39,9 @@ TEST_F(ReleaseLogins, OnlyASupervisorsCorrectPasswordReleases)
     EXPECT_TRUE(ok.connected);
     EXPECT_TRUE(ok.mayRelease);
     EXPECT_EQ(ok.username, supervisor);
-    EXPECT_EQ(ok.userCode, scalar(QString("select oid from pg_roles where rolname = '%1'").arg(supervisor)).toLongLong());
+    EXPECT_EQ(ok.userCode,
+              scalar(QString("select oid from pg_roles where rolname = '%1'").arg(supervisor))
+                  .toLongLong());
     EXPECT_TRUE(release.isOpen()); // stays open until the dialog is released
 
     const weighing::ReleaseLogin wrong = release.login(db(), supervisor, "senha-errada");

@@ -8,8 +8,10 @@ using db::Query;
 TEST_F(DatabaseTest, SessionRowsAndInListsNeverCrossSessions)
 {
     auto other = connectAgain();
-    exec("insert into kolva.kolva_session (name, c_value, n_value) values ('*BDE*USER NAME', 'a', 1)");
-    Query(*other, "insert into kolva.kolva_session (name, c_value, n_value) values ('*BDE*USER NAME', 'b', 1)")
+    exec("insert into kolva.kolva_session (name, c_value, n_value) values ('*BDE*USER NAME', 'a', "
+         "1)");
+    Query(*other, "insert into kolva.kolva_session (name, c_value, n_value) values ('*BDE*USER "
+                  "NAME', 'b', 1)")
         .execSql();
     entry::InsereClausulaIn(db(), 5, 10);
     entry::InsereClausulaIn(*other, 5, 20);

@@ -1,7 +1,7 @@
 // The shared database routines against the real server.
+#include "entry/SharedRoutines.h"
 #include "db/DatabaseError.h"
 #include "db/Query.h"
-#include "entry/SharedRoutines.h"
 #include "support/DatabaseFixture.h"
 
 using namespace entry;
@@ -18,7 +18,8 @@ protected:
 
 TEST_F(SharedRoutines, CompanyNameAndCurrentCompany)
 {
-    exec("insert into kolva_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico Sul')");
+    exec("insert into kolva_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico "
+         "Sul')");
     EXPECT_EQ(NomeEmpresa(db(), 1), QString::fromUtf8("FRIGORÍFICO SUL"));
     EXPECT_EQ(NomeEmpresa(db(), 99), "");
     db::Database disconnected; // 0 or less never reaches the server
@@ -44,12 +45,14 @@ TEST_F(SharedRoutines, ConfigAndLookups)
 
     exec("insert into kolva_fis.empresa values (15, 'Quinze', null), (16, 'Dezesseis', null)");
     // an integer key travels as the text "15" and still finds the numeric key
-    EXPECT_EQ(BuscaValor(db(), "kolva_fis.empresa", "razao_social", "codigo_empresa", "", 15).toString(),
-              "Quinze");
+    EXPECT_EQ(
+        BuscaValor(db(), "kolva_fis.empresa", "razao_social", "codigo_empresa", "", 15).toString(),
+        "Quinze");
     EXPECT_TRUE(BuscaValor(db(), "kolva_fis.empresa", "razao_social", "codigo_empresa",
                            "razao_social like 'D%'", 15)
                     .isNull());
-    EXPECT_TRUE(BuscaValor(db(), "kolva_fis.empresa", "razao_social", "codigo_empresa", "", 17).isNull());
+    EXPECT_TRUE(
+        BuscaValor(db(), "kolva_fis.empresa", "razao_social", "codigo_empresa", "", 17).isNull());
 }
 
 TEST_F(SharedRoutines, NextSequenceValue)
@@ -103,7 +106,8 @@ TEST_F(SharedRoutines, BdeRowsAreReadInOrderAndConsumed)
          "('*BDE*USER NAME', 'operador', 2), ('*BDE*SERVER NAME', 'srv', 1), "
          "('OUTRA', 'fica', 0), ('x*BDE*y', 'nao', 3)");
     EXPECT_EQ(LeParametrosBDE(db()), (QStringList{"SERVER NAME=srv", "USER NAME=operador"}));
-    EXPECT_EQ(scalar("select string_agg(name, ',' order by name) from kolva.kolva_session").toString(),
-              "OUTRA,x*BDE*y");
+    EXPECT_EQ(
+        scalar("select string_agg(name, ',' order by name) from kolva.kolva_session").toString(),
+        "OUTRA,x*BDE*y");
     EXPECT_TRUE(LeParametrosBDE(db()).isEmpty());
 }

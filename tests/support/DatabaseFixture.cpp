@@ -42,7 +42,8 @@ void DatabaseTest::SetUp()
         << "No database server: run the tests through ./test, which starts one.";
     static std::atomic<int> counter{0};
     m_name = QStringLiteral("t_%1_%2").arg(getpid()).arg(++counter);
-    maintenance(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, testenv::templateName()));
+    maintenance(
+        QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, testenv::templateName()));
     m_db = std::make_unique<db::Database>();
     m_db->setParams(connectionParams());
     m_db->open();

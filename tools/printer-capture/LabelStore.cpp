@@ -43,8 +43,7 @@ QString LabelStore::write(const QByteArray &label)
     }
     temp.close();
     // an ordinary file for whoever looks at the labels, not a private temporary one
-    temp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                        QFile::ReadOther);
+    temp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     for (;;) {
         const QString path = QDir(m_folder).filePath(fileName(++m_last));
         if (::link(QFile::encodeName(temp.fileName()).constData(),
