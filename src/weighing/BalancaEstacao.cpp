@@ -29,11 +29,6 @@ namespace {
 
 constexpr int kPapelIndice = Qt::UserRole + 1; // cmbBalanca: INDICE of the scale's port
 
-bool modoBalanca(int forma)
-{
-    return forma == station::Balanca || forma == station::LeitorBalanca;
-}
-
 } // namespace
 
 QColor corDoPeso(station::CorPeso cor)
@@ -165,7 +160,7 @@ void BalancaEstacao::ligarComponente(QObject *componente)
 
 void BalancaEstacao::exibirSeletorBalanca(int forma)
 {
-    const bool visivel = modoBalanca(forma);
+    const bool visivel = station::modoComBalanca(forma);
     if (m_w.lblBalanca)
         m_w.lblBalanca->setVisible(visivel);
     if (!m_w.cmbBalanca)
@@ -258,7 +253,7 @@ bool BalancaEstacao::verificaFormaEntrada(int forma, const QString &nomeEstacao)
         mostrarErro(recusa);
         return false;
     }
-    if (!modoBalanca(forma))
+    if (!station::modoComBalanca(forma))
         return true;
     if (!m_estado.arquivo_balanca.isEmpty()) {
         if (m_w.b_Liga)

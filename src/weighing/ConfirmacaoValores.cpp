@@ -9,11 +9,6 @@ namespace weighing::station {
 
 namespace {
 
-bool modoLeitor(int formaEntrada)
-{
-    return formaEntrada == Leitor || formaEntrada == LeitorBalanca;
-}
-
 // a ÷ b rounded half away from zero, for b > 0.
 qint64 divideArredondando(qint64 a, qint64 b)
 {
@@ -188,7 +183,7 @@ qint64 idLoteEntradaGravado(int formaEntrada, qint64 idLoteLido, qint64 idLoteQu
                             qint64 idLoteQuarteioNovo)
 {
     const qint64 lote = idLoteLido != 0 ? idLoteLido : idLoteQuarteioAchado;
-    if (modoLeitor(formaEntrada) && lote != 0)
+    if (modoComLeitor(formaEntrada) && lote != 0)
         return lote;
     return idLoteQuarteioNovo != 0 ? idLoteQuarteioNovo : lote;
 }
@@ -198,19 +193,19 @@ qint64 idEnderecoGravado(int formaEntrada, qint64 enderecoEscolhido, qint64 ende
 {
     if (produtoQuarteioAutomatico)
         return enderecoLinha;
-    if (modoLeitor(formaEntrada) && enderecoLido != 0)
+    if (modoComLeitor(formaEntrada) && enderecoLido != 0)
         return enderecoLido;
     return enderecoEscolhido;
 }
 
 qint64 idRegistroAbateGravado(int formaEntrada, qint64 idRegistroAbate)
 {
-    return modoLeitor(formaEntrada) ? idRegistroAbate : 0;
+    return modoComLeitor(formaEntrada) ? idRegistroAbate : 0;
 }
 
 QString etiquetaGravada(int formaEntrada, const QString &campoEtiqueta)
 {
-    return modoLeitor(formaEntrada) ? campoEtiqueta : QString();
+    return modoComLeitor(formaEntrada) ? campoEtiqueta : QString();
 }
 
 int bandaGravada(int banda)

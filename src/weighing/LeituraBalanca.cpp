@@ -16,11 +16,6 @@ qint64 centesimos(qint64 gramas)
     return gramas >= 0 ? (gramas + 5) / 10 : -((-gramas + 5) / 10);
 }
 
-bool modoComLeitor(int forma)
-{
-    return forma == Leitor || forma == LeitorBalanca;
-}
-
 } // namespace
 
 QString textoPeso(qint64 gramas)
@@ -224,7 +219,7 @@ devices::ParametrosLeituraFixa parametrosLeituraFixa(db::Query &q)
 QString recusaFormaEntrada(int forma, const devices::TParametrizacaoPeriferico &p,
                            const QString &nomeEstacao)
 {
-    const bool comBalanca = forma == Balanca || forma == LeitorBalanca;
+    const bool comBalanca = modoComBalanca(forma);
     const auto texto = [&nomeEstacao](const char *oQue) {
         return QStringLiteral("Terminal: ") + nomeEstacao +
                QStringLiteral(". É necessário configurar ") + QString::fromUtf8(oQue) +

@@ -82,7 +82,7 @@ ResultadoF1 acaoF1(const ContextoF1 &c)
             return r;
         }
     }
-    const bool balanca = c.formaEntrada == Balanca || c.formaEntrada == LeitorBalanca;
+    const bool balanca = modoComBalanca(c.formaEntrada);
     if (c.legendaAbrir && balanca) {
         r.estado = EstadoPesagem::Aberta;
         return r;
@@ -127,8 +127,7 @@ AcaoTecla acaoDaTecla(int tecla, Qt::KeyboardModifiers modificadores, const QStr
     case Qt::Key_F12:
         return soAlt ? AcaoTecla::Parar : AcaoTecla::EtiquetaManual;
     case Qt::Key_E:
-        if (m == (Qt::ControlModifier | Qt::ShiftModifier) &&
-            (formaEntrada == Leitor || formaEntrada == LeitorBalanca))
+        if (m == (Qt::ControlModifier | Qt::ShiftModifier) && modoComLeitor(formaEntrada))
             return AcaoTecla::CodigoDigitado;
         return AcaoTecla::Nenhuma;
     default:

@@ -21,6 +21,15 @@ int formaEntradaInicial(const QString &formaEntradaPadrao, bool temDataAbate);
 int formaEntradaPermitida(int forma, bool permitePesagemManual, bool pesagemManual);
 // The storage-address panel is for the modes without a label (0 and 1).
 bool mostraEnderecamento(int forma);
+// The modes that read the scale (0 and 3) and those that read raw-material labels (2 and 3).
+inline bool modoComBalanca(int forma)
+{
+    return forma == Balanca || forma == LeitorBalanca;
+}
+inline bool modoComLeitor(int forma)
+{
+    return forma == Leitor || forma == LeitorBalanca;
+}
 
 enum class EstadoPesagem { Fechada, Aberta, EntradaManual, Bloqueada };
 

@@ -251,16 +251,6 @@ QStringList Q_RecipienteIndustrial()
                   "  FROM KOLVA_PCP.RECIPIENTE_INDUSTRIAL ORDER BY CODIGO");
 }
 
-QStringList LayoutDestino()
-{
-    return linhas("SELECT MAX(D.LAYOUT_ETIQUETA) LAYOUT\n"
-                  "  FROM KOLVA_PCP.ORDEM_PRODUCAO O\n"
-                  "  JOIN KOLVA_PCP.ITEM_TABELA_PCP IT ON IT.ID_TABELA_PCP = O.ID_TABELA_PCP\n"
-                  "  JOIN KOLVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = IT.ID_ORDEM_VENDA\n"
-                  "  JOIN KOLVA_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = OV.ID_DESTINO_ABATE\n"
-                  " WHERE O.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO");
-}
-
 QStringList LotePorNumero()
 {
     return linhas("SELECT ID_PARAMETRO_LOTE, DESCRICAO FROM KOLVA_PCP.PARAMETRO_LOTE\n"

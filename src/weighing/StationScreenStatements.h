@@ -31,8 +31,6 @@ QStringList Q_ParametroNumeroEtiqueta();
 // Storage addresses of a warehouse (CODIGO_ALMOXARIFADO).
 QStringList Q_Enderecamento();
 QStringList Q_RecipienteIndustrial();
-// The label layout of the order's destination markets (ID_ORDEM_PRODUCAO): column LAYOUT.
-QStringList LayoutDestino();
 
 // A lot by company and number (CODIGO_EMPRESA, NUMERO_LOTE): ID_PARAMETRO_LOTE, DESCRICAO.
 QStringList LotePorNumero();

@@ -52,13 +52,6 @@ private:
     std::function<void()> m_acao;
 };
 
-// A weight typed or shown with "." ("12.345"); anything else counts as no weight.
-qint64 pesoDoTexto(const QString &texto)
-{
-    qint64 gramas = 0;
-    return db::parseGrams(texto.trimmed(), &gramas) ? gramas : 0;
-}
-
 } // namespace
 
 bool TF_PesagemDesossaDetalhe::direitoFuncionario(const char *coluna) const
@@ -155,7 +148,7 @@ void TF_PesagemDesossaDetalhe::ChkPesagemManualClick()
 // Leaving a typed weight confirms it; a refused weight gives way to the tare display.
 void TF_PesagemDesossaDetalhe::Edit2Exit()
 {
-    if (ChkPesagemManual->isChecked() && pesoDoTexto(Edit2->text()) > 0) {
+    if (ChkPesagemManual->isChecked() && gramas(Edit2->text()) > 0) {
         confirmar(Edit2);
         if (!estado.PermiteGravar)
             Edit2->setText(Label19->text());
@@ -170,8 +163,7 @@ void TF_PesagemDesossaDetalhe::Edit2Exit()
 
 void TF_PesagemDesossaDetalhe::nEdtQtdManualExit()
 {
-    if (estado.formaEntrada == Manual && pesoDoTexto(Edit2->text()) > 0 &&
-        nEdtQtdManual->Value() > 0)
+    if (estado.formaEntrada == Manual && gramas(Edit2->text()) > 0 && nEdtQtdManual->Value() > 0)
         B_Confirma->click();
 }
 

@@ -43,12 +43,6 @@ const QEvent::Type kEventoAtividade = QEvent::User;
 // An on-demand scale is given time to settle before it is asked again.
 constexpr unsigned long kEsperaBalancaMs = 3000;
 
-qint64 pesoDoTexto(const QString &texto)
-{
-    qint64 gramas = 0;
-    return db::parseGrams(texto.trimmed(), &gramas) ? gramas : 0;
-}
-
 qint64 chaveDoCombo(const QComboBox *combo)
 {
     return combo->currentIndex() >= 0 ? combo->currentData().toLongLong() : 0;
@@ -58,11 +52,6 @@ qint64 chaveDoCombo(const QComboBox *combo)
 qint64 proximaPesagem(db::Database &db)
 {
     return qint64(entry::ProximoSequencial(db, QStringLiteral("KOLVA_PEC.SQ_PESAGEM_DESOSSA")));
-}
-
-bool modoLeitor(int forma)
-{
-    return forma == Leitor || forma == LeitorBalanca;
 }
 
 } // namespace
@@ -80,7 +69,7 @@ bool TF_PesagemDesossaDetalhe::leitorTeclado() const
 void TF_PesagemDesossaDetalhe::marcaRecusa()
 {
     estado.v_erro = true;
-    if (CheckBox2->isChecked() && modoLeitor(estado.formaEntrada) && leitorTeclado())
+    if (CheckBox2->isChecked() && modoComLeitor(estado.formaEntrada) && leitorTeclado())
         estado.erroUSB = true;
     if (estado.lendo_gancheira)
         estado.erroEtqGancheira = true;
@@ -202,7 +191,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
         return Desfecho::Recusada;
     }
     estado.formaEntrada = forma;
-    if (modoLeitor(forma)) {
+    if (modoComLeitor(forma)) {
         ContextoDestino c = contextoDestino(estado);
         c.idOrdemProducao = ordem("ID_ORDEM_PRODUCAO").asInteger();
         c.operacao = ordem("OPERACAO").asString();
@@ -230,7 +219,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
 
     estado.Mensagem.clear();
     if (forma == Manual || forma == Leitor || ChkPesagemManual->isChecked())
-        estado.Peso_Gravar = pesoDoTexto(Edit2->text());
+        estado.Peso_Gravar = gramas(Edit2->text());
     m_pecas = quantidadePecas(cbGancheira->isChecked(), SpinGancheira->value(), forma,
                               nEdtQtdManual->isVisibleTo(this), nEdtQtdManual->Value());
     const bool totais = Q_Total.isOpen() && !Q_Total.eof();
@@ -312,7 +301,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
         }
     }
 
-    const bool modoBalanca = forma == Balanca || forma == LeitorBalanca;
+    const bool modoBalanca = modoComBalanca(forma);
     if ((modoBalanca && !ChkPesagemManual->isChecked() && !estado.Nova_Pesagem) ||
         !estado.PermiteGravar || !podeGravar || m_pesoPeca <= 0)
         return Desfecho::NadaGravado;
@@ -489,7 +478,7 @@ void TF_PesagemDesossaDetalhe::checaPeca(const PecaGravacao &peca,
     }
     if (estado.id_registro_abate != 0 &&
         pecaExpedida(m_db, estado.id_registro_abate, estado.banda, estado.tipo_peca, empresa(),
-                     modoLeitor(estado.formaEntrada) ? estado.id_lote_entrada : 0)) {
+                     modoComLeitor(estado.formaEntrada) ? estado.id_lote_entrada : 0)) {
         mostraRecusa = [this] {
             mensagemGrande(kMsgEtiquetaExpedida, kFonteCaixaMensagem);
             if (CheckBox2->isChecked()) {
@@ -575,7 +564,7 @@ void TF_PesagemDesossaDetalhe::prontoParaProxima(bool nadaGravado)
         SpeedButton10Click();
         SpeedButton10->setEnabled(false);
     }
-    if (CheckBox2->isChecked() && modoLeitor(forma) && leitorTeclado())
+    if (CheckBox2->isChecked() && modoComLeitor(forma) && leitorTeclado())
         estado.leitor_usb = true;
     estado.LeuEtiquetaRastreabilidade = false;
     estado.vUltimoCodigoBarraConfirmado = estado.CodBarra;
@@ -593,7 +582,7 @@ void TF_PesagemDesossaDetalhe::fimDaConfirmacao()
 {
     if (balanca->parametroPeriferico.protocoloBalancaPrix == 1 && (estado.v_erro || estado.erroUSB))
         esperaBalancaSobDemanda();
-    if (modoLeitor(estado.formaEntrada) && leitorTeclado()) {
+    if (modoComLeitor(estado.formaEntrada) && leitorTeclado()) {
         estado.erroUSB = true;
         Edit6->setEnabled(true);
         Edit6->setFocus(Qt::OtherFocusReason);

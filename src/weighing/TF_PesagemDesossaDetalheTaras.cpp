@@ -318,25 +318,23 @@ void TF_PesagemDesossaDetalhe::aplicaTarasDoProduto(qint64 taraCarretilha, qint6
 {
     if (pnlRecipienteIndustrial->isVisibleTo(this))
         return;
-    if (NumEdit1->isVisibleTo(this)) {
+    // A visible field gets the product's tare, else the company's fixed one, else keeps its value.
+    const auto taraNoCampo = [this](forms::TNumEdit *campo, qint64 taraProduto,
+                                    const QString &coluna) {
+        if (!campo->isVisibleTo(this))
+            return;
         const qint64 parametro =
-            estado.tara_fixa && taraCarretilha <= 0
-                ? kgParaGramas(LerParametroPcp(QStringLiteral("TARA_CARRETILHA")))
-                : 0;
-        defineGramas(NumEdit1, taraDoProduto(taraCarretilha, estado.tara_fixa, parametro,
-                                             campoGramas(NumEdit1)));
+            estado.tara_fixa && taraProduto <= 0 ? kgParaGramas(LerParametroPcp(coluna)) : 0;
+        defineGramas(campo,
+                     taraDoProduto(taraProduto, estado.tara_fixa, parametro, campoGramas(campo)));
+    };
+    if (NumEdit1->isVisibleTo(this)) {
+        taraNoCampo(NumEdit1, taraCarretilha, QStringLiteral("TARA_CARRETILHA"));
         estado.vTaraCarretilha = campoGramas(NumEdit1);
     }
     estado.vTaraBalancim = taraBalancim;
     chkBalancimClick();
-    if (edtTaraGancheira->isVisibleTo(this)) {
-        const qint64 parametro =
-            estado.tara_fixa && taraGancheira <= 0
-                ? kgParaGramas(LerParametroPcp(QStringLiteral("TARA_GANCHEIRA")))
-                : 0;
-        defineGramas(edtTaraGancheira, taraDoProduto(taraGancheira, estado.tara_fixa, parametro,
-                                                     campoGramas(edtTaraGancheira)));
-    }
+    taraNoCampo(edtTaraGancheira, taraGancheira, QStringLiteral("TARA_GANCHEIRA"));
     atualizaTara();
     Label22->setText(db::formatGrams(pesoLiquido(gramas(Label8->text()), taraTotal())));
 }

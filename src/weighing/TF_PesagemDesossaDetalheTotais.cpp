@@ -193,8 +193,8 @@ void TF_PesagemDesossaDetalhe::LimpaDados()
 {
     Label8->setText(QStringLiteral("0.0"));
     Label22->setText(QStringLiteral("0.0"));
-    if ((estado.formaEntrada == Leitor || estado.formaEntrada == LeitorBalanca) &&
-        ordem("OPERACAO").asString() != u"R" && estado.vFormaMovimentacao != u"S")
+    if (modoComLeitor(estado.formaEntrada) && ordem("OPERACAO").asString() != u"R" &&
+        estado.vFormaMovimentacao != u"S")
         estado.Nova_Pesagem = estado.PermiteGravar = estado.Pesando = false;
     abrePrincipal();
     Edit1->setText(QString::number(estado.numero_carcaca));
