@@ -14,20 +14,6 @@ WHERE NOT EXISTS (SELECT 1 FROM kolva.config_kolva);
 -- A demo database made before yield was switched on gets it too: without it F1 never opens.
 UPDATE kolva.config_kolva SET utiliza_rendimento = 1 WHERE utiliza_rendimento IS DISTINCT FROM 1;
 
--- The demo logins: created without a password (./run sets and prints them).
-DO $$
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'operador_demo') THEN
-        CREATE ROLE operador_demo LOGIN;
-    END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'supervisor_demo') THEN
-        CREATE ROLE supervisor_demo LOGIN;
-    END IF;
-END
-$$;
-GRANT kolva_operador TO operador_demo;
-GRANT kolva_supervisor TO supervisor_demo;
-
 -- Every module user sees the demo company.
 INSERT INTO kolva.usuario_empresa (usuario, codigo_empresa) VALUES ('kolva_user', 1)
 ON CONFLICT DO NOTHING;

@@ -2,6 +2,7 @@
 -- demo's dates to today and leaves everything else as it is.
 \set ON_ERROR_STOP on
 SET client_min_messages = warning;
+\ir 05_logins.sql
 \ir 10_empresa.sql
 \ir 20_layouts.sql
 \ir 30_produtos.sql

@@ -5,9 +5,12 @@
 #include "db/Query.h"
 #include "support/DatabaseFixture.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
+#include <libpq-fe.h>
 
 class ErpDemo : public DatabaseTest
 {
@@ -243,4 +246,90 @@ TEST_F(ErpDemo, DemoLoginsWorkOnTheLineAndReleaseAsTheirRolesSay)
                     "c.id_categoria_parada)"),
               0);
     EXPECT_GE(count("kolva_pcp.categoria_parada"), 3);
+}
+
+// Roles belong to the whole server: two databases that load the demo at the same moment both
+// create its logins. The second session waits on the first one's uncommitted login and must still
+// load when the first commits. The logins get names of this test's own.
+class DemoLogins : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        operador = databaseName() + "_operador_demo";
+        supervisor = databaseName() + "_supervisor_demo";
+        dropRoleAfterTest(operador);
+        dropRoleAfterTest(supervisor);
+    }
+
+    void TearDown() override
+    {
+        for (PGconn *conn : {first, second})
+            if (conn)
+                PQfinish(conn);
+        DatabaseTest::TearDown();
+    }
+
+    // The demo's logins file with the logins renamed to this test's own.
+    QByteArray script()
+    {
+        QFile file(QStringLiteral(ERP_DB_DIR) + "/demo/05_logins.sql");
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll())
+            .replace(QRegularExpression("\\b(operador_demo|supervisor_demo)\\b"),
+                     databaseName() + "_\\1")
+            .toUtf8();
+    }
+
+    // Outcome of a statement on a raw session: empty when it went through, else the server's
+    // message.
+    static QString outcome(PGresult *result)
+    {
+        const ExecStatusType status = PQresultStatus(result);
+        const QString error = QString::fromUtf8(PQresultErrorMessage(result));
+        PQclear(result);
+        return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK ? QString() : error;
+    }
+
+    QString operador, supervisor;
+    PGconn *first = nullptr;
+    PGconn *second = nullptr;
+};
+
+TEST_F(DemoLogins, TwoSessionsLoadingThemAtOnceBothSucceed)
+{
+    const QByteArray sql = script();
+    ASSERT_TRUE(sql.contains(operador.toUtf8()) && sql.contains(supervisor.toUtf8()));
+    first = openRawConnection();
+    second = openRawConnection();
+    ASSERT_TRUE(first && second);
+
+    ASSERT_EQ(outcome(PQexec(first, "BEGIN")).toStdString(), "");
+    ASSERT_EQ(outcome(PQexec(first, sql.constData())).toStdString(), "");
+    ASSERT_TRUE(PQsendQuery(second, sql.constData())) << PQerrorMessage(second);
+    // the second session now waits for the first one's uncommitted login
+    const QString waiting =
+        QString("select count(*) from pg_stat_activity where pid = %1 and wait_event_type = 'Lock'")
+            .arg(PQbackendPID(second));
+    QDeadlineTimer deadline(20000);
+    while (scalar(waiting).toInt() == 0 && !deadline.hasExpired())
+        QThread::msleep(20);
+    ASSERT_EQ(scalar(waiting).toInt(), 1) << "the second session never waited for the first";
+    ASSERT_EQ(outcome(PQexec(first, "COMMIT")).toStdString(), "");
+
+    QStringList errors;
+    while (PGresult *result = PQgetResult(second))
+        errors << outcome(result);
+    errors.removeAll(QString());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    EXPECT_EQ(scalar(QString("select string_agg(r.rolname || ' ' || g.rolname, ', '"
+                             " order by r.rolname) from pg_roles r"
+                             " join pg_auth_members m on m.member = r.oid"
+                             " join pg_roles g on g.oid = m.roleid"
+                             " where r.rolcanlogin and r.rolname in ('%1', '%2')")
+                         .arg(operador, supervisor))
+                  .toString()
+                  .toStdString(),
+              (operador + " kolva_operador, " + supervisor + " kolva_supervisor").toStdString());
 }
