@@ -121,8 +121,7 @@ TEST_F(ErpContract, ErrorsTheServerRaisesReadWell)
 
 TEST_F(ErpContract, CompanyPermissionFollowsTheRolesOfTheUser)
 {
-    const QString role = databaseName() + "_usuario";
-    exec(QString("CREATE ROLE %1 NOLOGIN IN ROLE kolva_user").arg(role));
+    const QString role = createRole("usuario", {"kolva_user"});
     fx->company(2);
     exec("delete from kolva.usuario_empresa");
     const auto permitted = [&](int codigo) {
@@ -145,7 +144,6 @@ TEST_F(ErpContract, CompanyPermissionFollowsTheRolesOfTheUser)
     EXPECT_EQ(scalar(QString("select kolva.usuario_supervisor('%1')").arg(role)).toInt(), 1);
     EXPECT_EQ(scalar("select kolva.usuario_supervisor('kolva_operador')").toInt(), 0);
     EXPECT_EQ(scalar("select kolva.usuario_supervisor('ninguem_com_este_nome')").toInt(), 0);
-    exec("DROP ROLE " + role);
 }
 
 TEST_F(ErpContract, PlanTableSituationFollowsItsActivationHistory)

@@ -11,20 +11,14 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        // roles belong to the whole server: names of this test's own
-        role = databaseName() + "_liberacao";
-        supervisor = databaseName() + "_sup";
-        operador = databaseName() + "_op";
-        exec(QString("CREATE ROLE %1 NOLOGIN; "
-                     "CREATE ROLE %2 LOGIN PASSWORD 'senha-sup' IN ROLE %1; "
-                     "CREATE ROLE %3 LOGIN PASSWORD 'senha-op'")
-                 .arg(role, supervisor, operador));
+        role = createRole("liberacao");
+        supervisor = createLogin("sup", "senha-sup", {role});
+        operador = createLogin("op", "senha-op");
         qputenv("PESAGEMDESOSSA_RELEASE_ROLE", role.toUtf8());
     }
     void TearDown() override
     {
         release.close();
-        exec(QString("DROP ROLE IF EXISTS %1, %2, %3").arg(supervisor, operador, role));
         qunsetenv("PESAGEMDESOSSA_RELEASE_ROLE");
         DatabaseTest::TearDown();
     }

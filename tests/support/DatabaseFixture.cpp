@@ -54,6 +54,43 @@ void DatabaseTest::TearDown()
     m_db.reset();
     if (!m_name.isEmpty())
         maintenance(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
+    // After the database: its grants to these roles went with it.
+    if (!m_roles.isEmpty())
+        maintenance(QStringLiteral("DROP ROLE IF EXISTS ") + m_roles.join(QStringLiteral(", ")));
+    m_roles.clear();
+}
+
+QString DatabaseTest::createRole(const QString &suffix, const QStringList &memberOf)
+{
+    return createRoleNamed(suffix, QStringLiteral("NOLOGIN"), memberOf);
+}
+
+QString DatabaseTest::createLogin(const QString &suffix, const QString &password,
+                                  const QStringList &memberOf)
+{
+    QString literal = password;
+    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return createRoleNamed(suffix, QStringLiteral("LOGIN PASSWORD '%1'").arg(literal), memberOf);
+}
+
+QString DatabaseTest::createRoleNamed(const QString &suffix, const QString &options,
+                                      const QStringList &memberOf)
+{
+    const QString name = m_name + QLatin1Char('_') + suffix;
+    exec(QStringLiteral("CREATE ROLE %1 %2").arg(name, options));
+    m_roles.append(name);
+    for (const QString &group : memberOf)
+        exec(QStringLiteral("GRANT %1 TO %2").arg(group, name));
+    return name;
+}
+
+std::unique_ptr<db::Database> DatabaseTest::connectAs(const QString &login, const QString &password)
+{
+    auto session = std::make_unique<db::Database>();
+    session->setParams(connectionParams() + QStringList{QStringLiteral("USER NAME=") + login,
+                                                        QStringLiteral("PASSWORD=") + password});
+    session->open();
+    return session;
 }
 
 QStringList DatabaseTest::connectionParams() const

@@ -26,14 +26,31 @@ protected:
     // A raw libpq connection to the test database, for tests that play the host.
     struct pg_conn *openRawConnection();
 
+    // Roles belong to the whole server, not to one database, and tests run side by side: every
+    // role a test needs comes from here, named after the test's own database, and is dropped
+    // after the test's database. createRole makes a group without login; createLogin a login
+    // with a password. Both return the role's full name.
+    QString createRole(const QString &suffix, const QStringList &memberOf = {});
+    QString createLogin(const QString &suffix, const QString &password,
+                        const QStringList &memberOf = {});
+    // A role that the test had a script create under a name of the test's own: dropped with the
+    // others.
+    void dropRoleAfterTest(const QString &name) { m_roles.append(name); }
+    // A session on the test database as a login that createLogin made.
+    std::unique_ptr<db::Database> connectAs(const QString &login, const QString &password);
+
     // Runs statement text (several statements allowed) on the test's connection.
     void exec(const QString &sql);
     // The first column of the first row, or a null QVariant without rows.
     QVariant scalar(const QString &sql);
 
 private:
+    QString createRoleNamed(const QString &suffix, const QString &options,
+                            const QStringList &memberOf);
+
     QString m_name;
     std::unique_ptr<db::Database> m_db;
+    QStringList m_roles;
 };
 
 // Server connection settings from the environment that ./test exports (PGHOST, PGPORT,

@@ -18,22 +18,16 @@ void BoardTest::SetUp()
 
 void BoardTest::TearDown()
 {
-    if (!papelLiberacao.isEmpty()) {
-        exec(QString("DROP ROLE IF EXISTS %1, %2, %3").arg(supervisor, operador, papelLiberacao));
+    if (!papelLiberacao.isEmpty())
         qunsetenv("PESAGEMDESOSSA_RELEASE_ROLE");
-    }
     DatabaseTest::TearDown();
 }
 
 void BoardTest::criaPapeisDeLiberacao()
 {
-    papelLiberacao = databaseName() + "_liberacao";
-    supervisor = databaseName() + "_sup";
-    operador = databaseName() + "_op";
-    exec(QString("CREATE ROLE %1 NOLOGIN;"
-                 "CREATE ROLE %2 LOGIN PASSWORD '%4' IN ROLE %1;"
-                 "CREATE ROLE %3 LOGIN PASSWORD '%5'")
-             .arg(papelLiberacao, supervisor, operador, senhaSupervisor, senhaOperador));
+    papelLiberacao = createRole("liberacao");
+    supervisor = createLogin("sup", senhaSupervisor, {papelLiberacao});
+    operador = createLogin("op", senhaOperador);
     qputenv("PESAGEMDESOSSA_RELEASE_ROLE", papelLiberacao.toUtf8());
 }
 
