@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace devtest {
@@ -91,8 +92,14 @@ bool SimulatorProcess::start(const QStringList &arguments)
     if (!m_process->waitForStarted(5000))
         return false;
     // The first line says it is listening or that its serial line is open.
-    return waitUntil([this] { return m_process->canReadLine(); }) &&
-           !m_process->readLine().isEmpty();
+    if (!waitUntil([this] { return m_process->canReadLine(); }))
+        return false;
+    const QString ready = QString::fromUtf8(m_process->readLine()).trimmed();
+    static const QRegularExpression listening(
+        QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+    const QRegularExpressionMatch port = listening.match(ready);
+    m_tcpPort = port.hasMatch() ? port.captured(1).toInt() : 0;
+    return !ready.isEmpty();
 }
 
 void SimulatorProcess::send(const QString &line)
@@ -112,6 +119,7 @@ void SimulatorProcess::stop()
         m_process->kill();
     m_process->waitForFinished(3000);
     m_process.reset();
+    m_tcpPort = 0;
 }
 
 } // namespace devtest

@@ -64,11 +64,15 @@ public:
     ~SimulatorProcess();
     // Starts scale-sim with the arguments and waits for its ready line.
     bool start(const QStringList &arguments);
+    // The TCP port it listens on, read from its ready line ("--tcp 0" lets it pick a free one,
+    // so no other test can take the port between choosing and binding); 0 without TCP.
+    int tcpPort() const { return m_tcpPort; }
     void send(const QString &line);
     void stop();
 
 private:
     std::unique_ptr<QProcess> m_process;
+    int m_tcpPort = 0;
 };
 
 } // namespace devtest

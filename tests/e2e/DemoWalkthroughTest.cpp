@@ -93,11 +93,10 @@ protected:
     // capture, whose pseudo-terminal the station's PORTIMPRESSORA.INI names.
     void startDevices()
     {
-        const int port = e2e::freePort();
+        ASSERT_TRUE(sim.start({"--tcp", "0", "--weight", "0"}));
         exec(QString("UPDATE kolva_pcp.parametro_balanca_item SET ip_porta = %1"
                      " WHERE id_parametro_balanca_item = 1")
-                 .arg(port));
-        ASSERT_TRUE(sim.start({"--tcp", QString::number(port), "--weight", "0"}));
+                 .arg(sim.tcpPort()));
 
         labels = env.tempRoot() + "/labels";
         ASSERT_TRUE(QDir().mkpath(labels));

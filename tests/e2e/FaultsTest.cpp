@@ -63,9 +63,8 @@ TEST_F(Faults, ScaleThatStopsSendingOffersNoStaleWeight)
 {
     exec("UPDATE kolva_pcp.linha_producao SET forma_entrada_padrao = 'B'");
     automaticWeighing(false);
-    const int port = freePort();
-    ASSERT_TRUE(sim.start({"--tcp", QString::number(port), "--interval", "30", "--weight", "21"}));
-    scaleOnTcp(port);
+    ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "21"}));
+    scaleOnTcp(sim.tcpPort());
     Answerer answers;
     hostOpensBoard();
     atStation([&](QWidget *station) {

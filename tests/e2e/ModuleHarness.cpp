@@ -9,7 +9,6 @@
 #include <QLibrary>
 #include <QMessageBox>
 #include <QTableView>
-#include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
 #include <libpq-fe.h>
@@ -35,13 +34,6 @@ QWidget *topLevel(const QString &name)
 }
 
 } // namespace
-
-int freePort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
-}
 
 Answerer::Answerer()
 {

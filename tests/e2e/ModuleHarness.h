@@ -95,6 +95,4 @@ protected:
     static LibExitFn libExit;
 };
 
-int freePort();
-
 } // namespace e2e

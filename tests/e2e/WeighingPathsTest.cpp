@@ -50,10 +50,8 @@ TEST_F(WeighingPaths, TcpScaleWithAutomaticWeighingRecordsAStableWeight)
 {
     entryMode("B");
     automaticWeighing(true);
-    const int port = freePort();
-    ASSERT_TRUE(sim.start(
-        {"--tcp", QString::number(port), "--interval", "30", "--weight", "5", "--unstable"}));
-    scaleOnTcp(port);
+    ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "5", "--unstable"}));
+    scaleOnTcp(sim.tcpPort());
     Answerer answers;
     hostOpensBoard();
     atStation([&](QWidget *station) {

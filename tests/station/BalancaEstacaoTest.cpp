@@ -28,13 +28,6 @@ namespace {
 
 const QString kEstacao = QStringLiteral("EST-H2");
 
-int portaLivre()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
-}
-
 class BalancaEstacaoTest : public DatabaseTest
 {
 protected:
@@ -161,10 +154,8 @@ protected:
 
 TEST_F(BalancaEstacaoTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
 {
-    const int porta = portaLivre();
-    ASSERT_TRUE(sim.start(
-        {"--tcp", QString::number(porta), "--interval", "30", "--weight", "5", "--unstable"}));
-    tcp(porta);
+    ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "5", "--unstable"}));
+    tcp(sim.tcpPort());
     ASSERT_TRUE(criar());
     EXPECT_TRUE(CheckBox1->isChecked());
     EXPECT_TRUE(b_Liga->isHidden()); // no exchange file configured
@@ -202,10 +193,8 @@ TEST_F(BalancaEstacaoTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
 TEST_F(BalancaEstacaoTest, TcpQuedaDoEnlaceLimpaAOferta)
 {
     automatica = false;
-    const int porta = portaLivre();
-    ASSERT_TRUE(
-        sim.start({"--tcp", QString::number(porta), "--interval", "30", "--weight", "7.5"}));
-    tcp(porta);
+    ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "7.5"}));
+    tcp(sim.tcpPort());
     ASSERT_TRUE(criar());
     EXPECT_FALSE(CheckBox1->isChecked());
     abrirPesagem();

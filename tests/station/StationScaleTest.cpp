@@ -28,13 +28,6 @@ using namespace weighing;
 
 namespace {
 
-int portaLivre()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
-}
-
 // The operator's regional settings write decimals with ",", for as long as it lives.
 class LocalePortugues
 {
@@ -128,10 +121,8 @@ protected:
 TEST_F(StationScale, TcpScaleOffersAndConfirmsEachPieceOnceUntilF1Closes)
 {
     operador(true);
-    const int porta = portaLivre();
-    ASSERT_TRUE(sim.start(
-        {"--tcp", QString::number(porta), "--interval", "30", "--weight", "5", "--unstable"}));
-    tcp(porta);
+    ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "5", "--unstable"}));
+    tcp(sim.tcpPort());
     TF_PesagemDesossaDetalhe &e = abreNaBalanca();
     EXPECT_FALSE(e.CheckBox1->isHidden());
     EXPECT_TRUE(e.CheckBox1->isChecked());
@@ -255,9 +246,8 @@ TEST_F(StationScale, FixedRoutineNeedsTwoEqualStableFrames)
 TEST_F(StationScale, ManualWeighingTypesTheWeightAndConfirmsOnLeavingIt)
 {
     operador(false, true);
-    const int porta = portaLivre();
-    ASSERT_TRUE(sim.start({"--tcp", QString::number(porta), "--interval", "30", "--weight", "9"}));
-    tcp(porta);
+    ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "9"}));
+    tcp(sim.tcpPort());
     TF_PesagemDesossaDetalhe &e = abreNaBalanca();
     f1();
     ASSERT_TRUE(waitUntil([&] { return e.Edit2->text() == u"5.700"; }));
