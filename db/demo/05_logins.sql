@@ -9,21 +9,17 @@ BEGIN
     FOR demo IN SELECT * FROM (VALUES ('operador_demo', 'kolva_operador'),
                                       ('supervisor_demo', 'kolva_supervisor')) AS l(login, papel)
     LOOP
-        IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = demo.login) THEN
-            BEGIN
-                EXECUTE format('CREATE ROLE %I LOGIN', demo.login);
-            EXCEPTION WHEN duplicate_object OR unique_violation THEN
-                NULL;
-            END;
-        END IF;
-        IF NOT EXISTS (SELECT 1 FROM pg_auth_members m
-                       WHERE m.roleid = demo.papel::regrole AND m.member = demo.login::regrole) THEN
-            BEGIN
-                EXECUTE format('GRANT %I TO %I', demo.papel, demo.login);
-            EXCEPTION WHEN unique_violation THEN
-                NULL;
-            END;
-        END IF;
+        BEGIN
+            EXECUTE format('CREATE ROLE %I LOGIN', demo.login);
+        EXCEPTION WHEN duplicate_object OR unique_violation THEN
+            NULL;
+        END;
+        -- A membership that is already there is only a notice.
+        BEGIN
+            EXECUTE format('GRANT %I TO %I', demo.papel, demo.login);
+        EXCEPTION WHEN unique_violation THEN
+            NULL;
+        END;
     END LOOP;
 END
 $$;

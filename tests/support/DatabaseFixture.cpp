@@ -77,20 +77,11 @@ QString DatabaseTest::createRoleNamed(const QString &suffix, const QString &opti
                                       const QStringList &memberOf)
 {
     const QString name = m_name + QLatin1Char('_') + suffix;
-    exec(QStringLiteral("CREATE ROLE %1 %2").arg(name, options));
+    const QString groups =
+        memberOf.isEmpty() ? QString() : QStringLiteral(" IN ROLE ") + memberOf.join(u", ");
+    exec(QStringLiteral("CREATE ROLE %1 %2%3").arg(name, options, groups));
     m_roles.append(name);
-    for (const QString &group : memberOf)
-        exec(QStringLiteral("GRANT %1 TO %2").arg(group, name));
     return name;
-}
-
-std::unique_ptr<db::Database> DatabaseTest::connectAs(const QString &login, const QString &password)
-{
-    auto session = std::make_unique<db::Database>();
-    session->setParams(connectionParams() + QStringList{QStringLiteral("USER NAME=") + login,
-                                                        QStringLiteral("PASSWORD=") + password});
-    session->open();
-    return session;
 }
 
 QStringList DatabaseTest::connectionParams() const

@@ -36,8 +36,6 @@ protected:
     // A role that the test had a script create under a name of the test's own: dropped with the
     // others.
     void dropRoleAfterTest(const QString &name) { m_roles.append(name); }
-    // A session on the test database as a login that createLogin made.
-    std::unique_ptr<db::Database> connectAs(const QString &login, const QString &password);
 
     // Runs statement text (several statements allowed) on the test's connection.
     void exec(const QString &sql);
