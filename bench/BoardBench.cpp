@@ -4,8 +4,8 @@
 // whose plan table of today holds the other 2 000 orders (a busy day).
 #include "BenchDatabase.h"
 #include "db/Query.h"
-#include "weighing/BoardStatements.h"
-#include "weighing/TF_PesagemDesossa.h"
+#include "weighing/board/BoardStatements.h"
+#include "weighing/board/TF_PesagemDesossa.h"
 
 #include <QApplication>
 #include <QComboBox>

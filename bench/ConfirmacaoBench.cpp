@@ -5,7 +5,7 @@
 #include "BenchDatabase.h"
 #include "db/Query.h"
 #include "labels/SaidaEtiquetaLayoutExp.h"
-#include "weighing/ConfirmacaoGravacao.h"
+#include "weighing/confirmation/ConfirmacaoGravacao.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,7 +6,7 @@
 // recorded whose row is missing.
 #include "BenchDatabase.h"
 #include "db/Query.h"
-#include "weighing/ConfirmacaoGravacao.h"
+#include "weighing/confirmation/ConfirmacaoGravacao.h"
 
 #include <QElapsedTimer>
 #include <algorithm>

@@ -5,10 +5,10 @@
 // between the 1 000th and the 10 000th confirmation is the station keeping what it should not.
 #include "BenchDatabase.h"
 #include "db/Query.h"
-#include "entry/Guard.h"
+#include "shared/Guard.h"
 #include "support/ErpFixtures.h"
-#include "weighing/TF_PesagemDesossa.h"
-#include "weighing/TF_PesagemDesossaDetalhe.h"
+#include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "devices/RfidTags.h"
 
 #include "db/Query.h"
-#include "entry/SharedRoutines.h"
+#include "shared/SharedRoutines.h"
 
 namespace devices {
 

@@ -2,13 +2,13 @@
 
 #include "db/DatabaseError.h"
 #include "db/Query.h"
-#include "entry/DataModuleLibrary.h"
-#include "entry/Guard.h"
-#include "entry/SharedRoutines.h"
+#include "shared/DataModuleLibrary.h"
+#include "shared/Guard.h"
+#include "shared/SharedRoutines.h"
 #include "forms/TF_MensagensPesagemDesossa.h"
 #include "forms/TF_PesquisaGlobal5.h"
-#include "weighing/TF_LoginLiberacaoPesagemDesossa.h"
-#include "weighing/TF_PesagemDesossa.h"
+#include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
+#include "weighing/board/TF_PesagemDesossa.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "forms/FormParts.h"
 
 #include "db/DatabaseError.h"
-#include "entry/DataModuleLibrary.h"
+#include "shared/DataModuleLibrary.h"
 #include "entry/ModuleObjects.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "forms/TF_Consult_Form5.h"
 
-#include "entry/Guard.h"
+#include "shared/Guard.h"
 #include "forms/GridModels.h"
 
 #include <QHeaderView>

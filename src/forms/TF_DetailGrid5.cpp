@@ -1,8 +1,8 @@
 #include "forms/TF_DetailGrid5.h"
 
 #include "db/Query.h"
-#include "entry/Guard.h"
-#include "entry/SharedRoutines.h"
+#include "shared/Guard.h"
+#include "shared/SharedRoutines.h"
 #include "forms/GridModels.h"
 
 #include <QAction>

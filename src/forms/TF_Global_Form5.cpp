@@ -1,6 +1,6 @@
 #include "forms/TF_Global_Form5.h"
 
-#include "entry/Guard.h"
+#include "shared/Guard.h"
 #include "forms/FormParts.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "forms/TF_MensagensPesagemDesossa.h"
 
-#include "entry/Guard.h"
+#include "shared/Guard.h"
 #include "forms/AlarmPlayer.h"
 #include "forms/FormParts.h"
 

@@ -1,7 +1,7 @@
 #include "forms/TF_PesquisaGlobal5.h"
 
 #include "db/Query.h"
-#include "entry/Guard.h"
+#include "shared/Guard.h"
 #include "forms/FormParts.h"
 #include "forms/GridModels.h"
 #include "forms/StatementMarkers.h"

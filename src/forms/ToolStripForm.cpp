@@ -1,6 +1,6 @@
 #include "forms/ToolStripForm.h"
 
-#include "entry/Guard.h"
+#include "shared/Guard.h"
 #include "forms/FormParts.h"
 
 #include <QAbstractItemView>

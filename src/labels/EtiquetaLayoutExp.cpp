@@ -1,7 +1,7 @@
 #include "labels/EtiquetaLayoutExp.h"
 
 #include "db/Query.h"
-#include "entry/SharedRoutines.h"
+#include "shared/SharedRoutines.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "labels/PortDialogs.h"
 
-#include "entry/Guard.h"
+#include "shared/Guard.h"
 #include "labels/PortaImpressora.h"
 
 #include <QCloseEvent>

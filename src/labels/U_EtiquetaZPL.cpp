@@ -2,7 +2,7 @@
 
 #include "db/ParameterScanner.h"
 #include "db/Query.h"
-#include "entry/SharedRoutines.h"
+#include "shared/SharedRoutines.h"
 
 #include <stdexcept>
 

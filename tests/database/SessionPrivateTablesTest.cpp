@@ -1,6 +1,6 @@
 // Session rows and IN-lists belong to one database session: two hosts never see each other's.
 #include "db/Query.h"
-#include "entry/SharedRoutines.h"
+#include "shared/SharedRoutines.h"
 #include "support/DatabaseFixture.h"
 
 using db::Query;

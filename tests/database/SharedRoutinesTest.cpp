@@ -1,5 +1,5 @@
 // The shared database routines against the real server.
-#include "entry/SharedRoutines.h"
+#include "shared/SharedRoutines.h"
 #include "db/DatabaseError.h"
 #include "db/Query.h"
 #include "support/DatabaseFixture.h"

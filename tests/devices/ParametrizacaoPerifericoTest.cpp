@@ -1,6 +1,6 @@
 // Loading a station's device parameters from the real server, the serial settings they give,
 // and the station's scale list.
-#include "DeviceTestSupport.h"
+#include "support/DeviceTestSupport.h"
 #include "support/DatabaseFixture.h"
 
 #include "devices/ClientSocket.h"

@@ -1,6 +1,6 @@
 // Serial scales and readers over real pseudo-terminals (socat), with the scale simulator on
 // the other end and the port settings loaded from the server.
-#include "DeviceTestSupport.h"
+#include "support/DeviceTestSupport.h"
 #include "support/DatabaseFixture.h"
 
 #include "devices/ComDataPacket.h"

@@ -1,6 +1,6 @@
 // A TCP scale on loopback: whole frames whatever the reads look like, the connection wait,
 // reconnection, and the warnings when the scale is not there.
-#include "DeviceTestSupport.h"
+#include "support/DeviceTestSupport.h"
 
 #include "devices/ClientSocket.h"
 #include "devices/Rotinas.h"

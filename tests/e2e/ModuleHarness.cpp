@@ -1,7 +1,7 @@
 #include "ModuleHarness.h"
 
 #include "HostSession.h"
-#include "station/DestinoFixture.h"
+#include "support/DestinoFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // written, the three exports called; the board and the station driven through their widgets,
 // found by objectName, and every message box answered and kept.
 
-#include "../devices/DeviceTestSupport.h"
+#include "support/DeviceTestSupport.h"
 #include "LinkBreaker.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"

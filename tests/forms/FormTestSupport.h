@@ -4,7 +4,7 @@
 // closes anything still open so that a failing test ends instead of hanging.
 
 #include "db/DatabaseError.h"
-#include "entry/Guard.h"
+#include "shared/Guard.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 // The translated forms follow the language dispatcher: the compiled Spanish and English texts
 // are in the module, a form already open re-translates its captions, hints and message texts,
 // a form created later starts in the active language, and Qt's own texts follow too.
-#include "entry/LanguageDispatcher.h"
+#include "shared/LanguageDispatcher.h"
 #include "forms/FormTestSupport.h"
 #include "forms/TF_DetailGrid5.h"
 

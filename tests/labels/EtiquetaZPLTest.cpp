@@ -1,6 +1,6 @@
 // ZPL layouts against the server: placeholders filled per row, resolution choice, the checks
 // that stop a print before anything is sent, and the use stamp per label.
-#include "entry/SharedRoutines.h"
+#include "shared/SharedRoutines.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"

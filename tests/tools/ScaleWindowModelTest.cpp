@@ -1,6 +1,6 @@
 // The scale window's weight box and switches give the frames the command-line simulator sends.
 #include "scale-sim-window/ScaleWindowModel.h"
-#include "devices/DeviceTestSupport.h"
+#include "support/DeviceTestSupport.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // The in-memory dataset's cached changes, without a server.
 #include "db/DataSet.h"
-#include "entry/SharedRoutines.h"
+#include "shared/SharedRoutines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The shared routines that need no server: station name, text replacement, hex text, clocks.
-#include "entry/SharedRoutines.h"
+#include "shared/SharedRoutines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The module's entry as the host drives it: DBSync on the host's connection, the board with its
 // clock check, and LibExit.
 #include "db/Query.h"
-#include "entry/DataModuleLibrary.h"
+#include "shared/DataModuleLibrary.h"
 #include "entry/ModuleObjects.h"
 #include "support/DatabaseFixture.h"
-#include "weighing/TF_PesagemDesossa.h"
+#include "weighing/board/TF_PesagemDesossa.h"
 
 #include <QApplication>
 #include <QMessageBox>

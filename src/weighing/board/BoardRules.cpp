@@ -1,0 +1,112 @@
+#include "weighing/board/BoardRules.h"
+
+namespace weighing::board {
+
+QString situacaoTabelaPcp(const QString &situacaoTabela, const std::optional<QString> &historico)
+{
+    const bool ativaOuEncerrada = historico && (*historico == u"A" || *historico == u"E");
+    if (situacaoTabela == kIniciada && historico && !ativaOuEncerrada)
+        return kProgramada;
+    return situacaoTabela;
+}
+
+QString situacaoOp(const QString &situacaoTabela, const std::optional<QString> &historico)
+{
+    if (!historico)
+        return situacaoTabela; // every comparison with no history letter is unknown
+    const bool ativaOuEncerrada = *historico == u"A" || *historico == u"E";
+    if (situacaoTabela == kProgramada && !ativaOuEncerrada && *historico != u"S")
+        return kProgramada;
+    return ativaOuEncerrada ? kAtiva : kDesativada;
+}
+
+bool contaQuilos(const QString &unidade)
+{
+    return unidade == u"KG"; // a null unit counts as "UN"
+}
+
+qint64 pesadasDaPesagem(const QString &unidade, qint64 pesoGramas)
+{
+    return contaQuilos(unidade) ? pesoGramas : 1000;
+}
+
+bool dataFutura(const QDate &escolhida, const QDateTime &servidor)
+{
+    return escolhida > servidor.date();
+}
+
+CorTexto corDaLinha(bool selecionada, const QVariant &utilizaRendimento, const QString &situacao,
+                    const QString &situacaoTabelaPcp)
+{
+    if (selecionada)
+        return CorTexto::Selecionada;
+    if (situacao == u"A")
+        return CorTexto::Cinza;
+    const bool semRendimento = !utilizaRendimento.isNull() && utilizaRendimento.toDouble() == 0.0;
+    if (situacao == u"P") {
+        if (semRendimento || situacaoTabelaPcp == kProgramada)
+            return CorTexto::Preto;
+        if (situacaoTabelaPcp == kIniciada)
+            return CorTexto::Verde;
+    }
+    return CorTexto::Estilo;
+}
+
+namespace {
+
+// Whole units from thousandths, half away from zero.
+qint64 arredondaInteiro(qint64 milesimos)
+{
+    const qint64 meio = milesimos >= 0 ? 500 : -500;
+    return (milesimos + meio) / 1000;
+}
+
+} // namespace
+
+QString formataQuantidade(qint64 milesimos)
+{
+    const qint64 inteiro = arredondaInteiro(milesimos);
+    QString digitos = QString::number(inteiro < 0 ? -inteiro : inteiro);
+    for (int i = int(digitos.size()) - 3; i > 0; i -= 3)
+        digitos.insert(i, u'.');
+    return inteiro < 0 ? u'-' + digitos : digitos;
+}
+
+QString formataTotal(qint64 milesimos)
+{
+    return QString::number(arredondaInteiro(milesimos));
+}
+
+QString textoLogEncerramento(const QString &situacaoAnterior)
+{
+    return QStringLiteral("ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: ") + situacaoAnterior +
+           QStringLiteral(" ");
+}
+
+QString mensagemSemLocalProducao(const QString &usuario)
+{
+    return QStringLiteral("Nenhum \"Local de Produção\" cadastrado para o usuário ") + usuario +
+           QStringLiteral(".") + u'\r' +
+           QStringLiteral(" Informe o Local de Produção nos Parâmetros para continuar !");
+}
+
+QString perguntaFinalizar(const QString &idTabelaPcp)
+{
+    return QStringLiteral("Deseja desativar a Entrada da Produção da O.P. ") + idTabelaPcp +
+           QStringLiteral(" ? ");
+}
+
+QString avisoOpAlterada(const QString &idTabelaPcp)
+{
+    return QStringLiteral("Atenção!A OP ") + idTabelaPcp +
+           QStringLiteral(" pode ter sido alterada por outro programa e não está com a situação "
+                          "correta! Para prosseguir é necessário atualizar a tela.");
+}
+
+QString erroOpNaoIniciada(const QString &idTabelaPcp)
+{
+    return QStringLiteral("Atenção! A O. P. ") + idTabelaPcp +
+           QStringLiteral(" não esta iniciada. Por favor, verifique!");
+}
+
+} // namespace weighing::board

@@ -1,0 +1,79 @@
+// The board's actions on the chosen order: opening the weighing station, the manual closing,
+// and finishing the production entry of a plan table.
+#include "weighing/board/TF_PesagemDesossa.h"
+
+#include "shared/Guard.h"
+#include "shared/SharedRoutines.h"
+#include "weighing/board/BoardActions.h"
+#include "forms/BoardMessages.h"
+#include "weighing/board/BoardRules.h"
+#include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
+
+#include <QToolButton>
+
+namespace weighing {
+
+// Opens the station for the chosen order; the list is read again afterwards in every case.
+void TF_PesagemDesossa::b_detalheClick()
+{
+    if (!temOrdem())
+        return;
+    try {
+        if (Q_PesagemDesossa.field(QStringLiteral("SITUACAO_TABELA_PCP")).asString() !=
+            board::kIniciada) {
+            board::aviso(this, board::kMsgNaoIniciada);
+            entry::Abort();
+        }
+        if (UsandoLocalProducao && LocalProducao == -1) {
+            board::erro(this, board::mensagemSemLocalProducao(entry::UsuarioAtual(*m_db)));
+            entry::Abort();
+        }
+        abrirEstacao();
+    } catch (...) {
+        B_Localiza->click(); // PESADAS and the situations are fresh again
+        throw;
+    }
+    B_Localiza->click();
+}
+
+// Closes the chosen order by hand after a supervisor's release login.
+void TF_PesagemDesossa::B_EncerraClick()
+{
+    if (!temOrdem())
+        return;
+    const qint64 ordem = Q_PesagemDesossa.field(QStringLiteral("ID_ORDEM_PRODUCAO")).asInteger();
+    TF_LoginLiberacaoPesagemDesossa login(*m_db, this);
+    login.exec();
+    if (!login.Conected)
+        return;
+    const board::Encerramento resultado = board::encerraOrdemManual(
+        *m_db, ordem, entry::UsuarioAtual(*m_db), QDateTime::currentDateTime());
+    if (resultado == board::Encerramento::JaEncerrada)
+        board::informacao(this, board::kMsgJaEncerrada);
+}
+
+// Finishes the production entry of the chosen order's plan table (lines of type "I").
+void TF_PesagemDesossa::B_EncerrarOPClick()
+{
+    if (!temOrdem())
+        return;
+    const qint64 tabela = Q_PesagemDesossa.field(QStringLiteral("ID_TABELA_PCP")).asInteger();
+    const QString id = QString::number(tabela);
+    if (!board::confirma(this, board::perguntaFinalizar(id)))
+        return;
+    const QString naGrade =
+        Q_PesagemDesossa.field(QStringLiteral("SITUACAO_TABELA_PCP")).asString();
+    if (board::confereSituacaoOP(*m_db, tabela) != naGrade) {
+        board::aviso(this, board::avisoOpAlterada(id));
+        B_Localiza->click();
+        entry::Abort();
+    }
+    if (naGrade != board::kIniciada) {
+        board::erro(this, board::erroOpNaoIniciada(id));
+        return;
+    }
+    board::finalizaEntradaProducao(*m_db, tabela);
+    B_Localiza->click();
+}
+
+} // namespace weighing

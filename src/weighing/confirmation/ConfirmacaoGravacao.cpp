@@ -1,0 +1,391 @@
+#include "weighing/confirmation/ConfirmacaoGravacao.h"
+
+#include "db/DatabaseError.h"
+#include "db/Query.h"
+#include "devices/RfidTags.h"
+#include "weighing/state/StationTares.h"
+
+#include <QMap>
+
+namespace weighing::station {
+
+namespace {
+
+const char *const kSavepoint = "SAVEPOINT gravacao_pesagem";
+const char *const kVoltaSavepoint =
+    "ROLLBACK TO SAVEPOINT gravacao_pesagem; RELEASE SAVEPOINT gravacao_pesagem";
+const char *const kLiberaSavepoint = "RELEASE SAVEPOINT gravacao_pesagem";
+
+// The orders of the pieces locked in key order (so two stations never wait on each other in a
+// cycle), with the first product read in the same round trip. NUMERO is computed by a later
+// statement, whose snapshot already sees what the previous lock holder committed.
+const char *const kTravaOrdens = "WITH trava AS MATERIALIZED ("
+                                 "  SELECT id_ordem_producao FROM kolva_pcp.ordem_producao"
+                                 "  WHERE id_ordem_producao = ANY (CAST(:ORDENS AS bigint[]))"
+                                 "  ORDER BY id_ordem_producao FOR UPDATE)"
+                                 " SELECT t.ordens_travadas, p.*"
+                                 " FROM (SELECT count(*) AS ordens_travadas FROM trava) t"
+                                 " LEFT JOIN (%1) p ON true";
+
+// The weighing of one piece; NUMERO is the order's MAX + 1 under the order's lock.
+const char *const kColunasPesagem =
+    "INSERT INTO kolva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
+    "  id_qualidade_carcaca, id_tipificacao_gado, id_especie_gado, usuario, sequencial_produto,"
+    "  id_parametro_lote, data_movimento, id_local_producao, forma_entrada, id_lote_entrada,"
+    "  id_endereco_almoxarifado, id_registro_abate, etiqueta_rastreabilidade, banda,"
+    "  tara_gancheira, tara_carretilha, tara_gancheira_produto, tara_carretilha_produto,"
+    "  tara_balancim, nome_terminal, id_recipiente_industrial, peso_recipiente, qtde_vara,"
+    "  tara_total_vara)"
+    " SELECT nextval('kolva_pec.sq_pesagem_desossa'),"
+    "  (SELECT coalesce(max(numero), 0) + 1 FROM kolva_pec.pesagem_desossa"
+    "   WHERE id_ordem_producao = :ID_ORDEM_PRODUCAO),"
+    "  :PESO, :ID_ORDEM_PRODUCAO, :ID_QUALIDADE_CARCACA, :ID_TIPIFICACAO_GADO,"
+    "  :ID_ESPECIE_GADO, :USUARIO, :SEQUENCIAL_PRODUTO, :ID_PARAMETRO_LOTE, :DATA_MOVIMENTO,"
+    "  :ID_LOCAL_PRODUCAO, :FORMA_ENTRADA, %1, :ID_ENDERECO_ALMOXARIFADO, :ID_REGISTRO_ABATE,"
+    "  :ETIQUETA_RASTREABILIDADE, :BANDA, :TARA_GANCHEIRA, :TARA_CARRETILHA,"
+    "  :TARA_GANCHEIRA_PRODUTO, :TARA_CARRETILHA_PRODUTO, :TARA_BALANCIM, :NOME_TERMINAL,"
+    "  :ID_RECIPIENTE_INDUSTRIAL, :PESO_RECIPIENTE, :QTDE_VARA, :TARA_TOTAL_VARA"
+    " RETURNING id_pesagem_desossa, numero, id_lote_entrada";
+
+// The automatic quartering of the piece, its stock lot with a new box number and the weighing,
+// in one statement.
+const char *const kQuarteio =
+    "WITH lote AS ("
+    "  INSERT INTO kolva_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao,"
+    "    sequencial_produto, peso, tipo_movimento, especie_movimento, data_validade,"
+    "    quantidade, tipo_embalagem, tara_total, tara_embalagem, tara_caixa, reimpressao,"
+    "    producao, reprocessamento, data_impressa, codigo_sif, codigo_almoxarifado,"
+    "    id_endereco_almoxarifado, quarteio, desossa, origem, data_etiqueta, nome_terminal,"
+    "    id_tabela_pcp, liberado)"
+    "  VALUES (nextval('kolva_pcp.sq_lote_entrada'), %1, clock_timestamp()::date,"
+    "    :SEQUENCIAL_PRODUTO, :PESO, :TIPO_MOV_QUARTEIO, :ESPECIE_QUARTEIO, :DATA_VALIDADE,"
+    "    1, 1, :TARA_TOTAL_PRODUTO, :TARA_EMBALAGEM, :TARA_CAIXA, 0, 1, 0,"
+    "    clock_timestamp()::date, :SIF, :CODIGO_ALMOXARIFADO, :ID_ENDERECO_ALMOXARIFADO, 1, 1,"
+    "    'QA', clock_timestamp()::timestamp(0), :NOME_TERMINAL, :ID_TABELA_PCP_TENDAL, 0)"
+    "  RETURNING id_lote_entrada, numero_caixa),"
+    " quarteio AS ("
+    "  INSERT INTO kolva_pcp.quarteio (id_quarteio, codigo_almoxarifado,"
+    "    id_endereco_almoxarifado, sequencial_produto, id_carcaca_pesagem, data_movimentacao,"
+    "    peso, tara, usuario_criacao, id_linha_producao, forma_pesagem, tipo_peca,"
+    "    id_registro_abate, banda, origem, nome_terminal, id_tabela_pcp, id_lote_entrada)"
+    "  SELECT nextval('kolva_pcp.sq_quarteio'), :CODIGO_ALMOXARIFADO, :ID_ENDERECO_ALMOXARIFADO,"
+    "    :SEQUENCIAL_PRODUTO, :ID_CARCACA_PESAGEM, clock_timestamp()::timestamp(0), :PESO,"
+    "    :TARA_QUARTEIO, btrim(current_user), :ID_LINHA_PRODUCAO, 'Q', :TIPO_PECA,"
+    "    :ID_REGISTRO_ABATE, :BANDA, 'D', :NOME_TERMINAL, :ID_TABELA_PCP_TENDAL,"
+    "    lote.id_lote_entrada FROM lote"
+    "  RETURNING id_quarteio),"
+    " pesagem AS (%2)"
+    " SELECT pesagem.*, quarteio.id_quarteio, lote.numero_caixa"
+    " FROM pesagem, quarteio, lote";
+
+const char *const kGerarQuarteio =
+    "CALL kolva_pcp.pkg_quarteio__gerar_quarteio_automatico(:ID_REGISTRO_ABATE, :BANDA,"
+    " :ID_QUARTEIO, :SEQUENCIAL_PRODUTO)";
+
+const char *const kTaraGancheiraLote =
+    "UPDATE kolva_pcp.lote_entrada SET tara_total = :TARA_GANCHEIRA"
+    " WHERE id_lote_entrada = :ID_LOTE_ENTRADA";
+
+const char *const kCapote =
+    "CALL kolva_pec.pkg_pesagem_desossa__inserir_registro_capote(:ID_PESAGEM_DESOSSA)";
+
+// The lot is consumed only while still unconsumed; the replication switch and the lot flag are
+// set before the row changes (its triggers read them) and reset by kDesligaFlags.
+const char *const kConsumo =
+    "WITH liga AS MATERIALIZED ("
+    "  SELECT set_config('pkg_rpl.replication_mode', '1', true),"
+    "         set_config('pkg_lote_entrada.v_setando_expedido_cancelado', '1', true)),"
+    " consumo AS ("
+    "  UPDATE kolva_pcp.lote_entrada SET data_cancelamento = clock_timestamp()::date,"
+    "    usuario_cancelamento = btrim(current_user), cancelado = 1"
+    "  WHERE id_lote_entrada = :ID_LOTE_ENTRADA AND cancelado IS DISTINCT FROM 1"
+    "    AND EXISTS (SELECT 1 FROM liga)"
+    "  RETURNING id_lote_entrada)"
+    " SELECT (SELECT count(*) FROM consumo) AS consumidos,"
+    "   (SELECT numero_caixa FROM kolva_pcp.lote_entrada"
+    "    WHERE id_lote_entrada = :ID_LOTE_ENTRADA) AS numero_caixa";
+
+const char *const kDesligaFlags =
+    "SELECT set_config('pkg_rpl.replication_mode', '0', true),"
+    " set_config('pkg_lote_entrada.v_setando_expedido_cancelado', '0', true)";
+
+const char *const kCancelaComposto =
+    "UPDATE kolva_pcp.lote_entrada SET cancelado = 1"
+    " WHERE id_lote_entrada = :ID_LOTE_ENTRADA_COMPOSTO AND cancelado IS DISTINCT FROM 1";
+
+const char *const kContaCorrenteComposto =
+    "CALL kolva_pcp.pkg_lote_entrada__incluir_conta_corrente(clock_timestamp()::timestamp(0),"
+    " :ESPECIE, :ID_LOTE_ENTRADA_COMPOSTO, :PESO, :SEQUENCIAL_PRODUTO, :TIPO_MOVIMENTO,"
+    " :NUMERO_CAIXA, 0, 0, 0, kolva.pkg_kolva__get_empresa(), :ID_PARAMETRO_LOTE,"
+    " :QUANTIDADE, :ID_LINHA_PRODUCAO, :CODIGO_ALMOXARIFADO, 0, 0, 'S', null)";
+
+db::Value chave(qint64 valor)
+{
+    return valor != 0 ? db::Value(valor) : db::Value::null(db::Value::Type::Integer);
+}
+
+db::Value texto(const QString &valor)
+{
+    return valor.isEmpty() ? db::Value::null(db::Value::Type::Text) : db::Value(valor);
+}
+
+[[noreturn]] void recusa(const QString &textoRecusa)
+{
+    throw RecusaGravacao(Recusa{textoRecusa, kFonteCaixaMensagem});
+}
+
+} // namespace
+
+GravacaoPesagem::GravacaoPesagem(db::Database &db, bool transacaoDoChamador)
+    : m_db(db), m_doChamador(transacaoDoChamador)
+{
+}
+
+GravacaoPesagem::~GravacaoPesagem()
+{
+    try {
+        desfaz();
+    } catch (...) { // never from a destructor; a lost session undoes its own transaction
+    }
+}
+
+void GravacaoPesagem::desfaz()
+{
+    if (!m_aberta)
+        return;
+    m_aberta = false;
+    if (m_doChamador)
+        m_db.executeScript(QString::fromLatin1(kVoltaSavepoint));
+    else
+        m_db.rollback();
+}
+
+void GravacaoPesagem::commit()
+{
+    if (!m_aberta)
+        throw std::logic_error("GravacaoPesagem::commit sem gravação aberta");
+    m_aberta = false;
+    if (m_doChamador)
+        m_db.executeScript(QString::fromLatin1(kLiberaSavepoint));
+    else
+        m_db.commit();
+}
+
+void GravacaoPesagem::rollback()
+{
+    desfaz();
+}
+
+QList<PesagemGravada> GravacaoPesagem::gravar(const DadosPesagem &dados)
+{
+    if (m_aberta)
+        throw std::logic_error("GravacaoPesagem::gravar com gravação em aberto");
+    if (dados.pecas.isEmpty())
+        return {};
+    // Negative tares end the recording before the first piece is written.
+    const QString taraNegativa =
+        recusaTaraNegativa(dados.taraCarretilha, dados.pecas.first().taraGancheira);
+    if (!taraNegativa.isEmpty())
+        recusa(taraNegativa);
+
+    if (m_doChamador) {
+        if (!m_db.inTransaction())
+            throw std::logic_error("GravacaoPesagem: a transação do chamador não está aberta");
+        m_db.executeScript(QString::fromLatin1(kSavepoint));
+    } else if (!m_db.inTransaction()) {
+        m_db.startTransaction();
+    }
+    m_aberta = true;
+    m_lotesConsumidos.clear();
+    try {
+        QStringList ordens;
+        for (const PecaGravacao &p : dados.pecas)
+            if (!ordens.contains(QString::number(p.idOrdemProducao)))
+                ordens.append(QString::number(p.idOrdemProducao));
+        const int pecas = int(dados.pecas.size());
+        db::Query trava(
+            m_db,
+            QString::fromLatin1(kTravaOrdens).arg(QString::fromLatin1(kSelectProdutoGravacao)));
+        trava.setParam("ORDENS", QStringLiteral("{%1}").arg(ordens.join(u',')));
+        trava.setParam("CODIGO_PRODUTO", dados.pecas.first().codigoProduto);
+        trava.setParam("PECAS", pecas);
+        trava.setParam("GERAR_ESTOQUE_ABATE", dados.gerarEstoqueAbate);
+        trava.open();
+        if (trava.field("ORDENS_TRAVADAS").asInteger() != ordens.size())
+            throw db::DatabaseError(QStringLiteral("Ordem de produção não encontrada."));
+        if (trava.field("SEQUENCIAL_PRODUTO").isNull())
+            recusa(kMsgProdutoNaoInformado);
+        QMap<QString, ProdutoGravacao> produtos;
+        produtos.insert(dados.pecas.first().codigoProduto, lerProdutoGravacao(trava));
+
+        if (dados.composto)
+            baixarComposto(dados, produtos.first());
+        if (!dados.tagRfid.isEmpty() && dados.tagRfid != QLatin1String("0"))
+            devices::liberarTagRfid(m_db, dados.tagRfid, double(dados.codigoEmpresa));
+
+        QList<PesagemGravada> gravadas;
+        for (int i = 0; i < pecas; ++i) {
+            const PecaGravacao &peca = dados.pecas[i];
+            if (!produtos.contains(peca.codigoProduto)) {
+                const auto produto =
+                    produtoGravacao(m_db, peca.codigoProduto, pecas, dados.gerarEstoqueAbate);
+                if (!produto)
+                    recusa(kMsgProdutoNaoInformado);
+                produtos.insert(peca.codigoProduto, *produto);
+            }
+            if (antesDaPeca)
+                antesDaPeca(peca, i);
+            gravadas.append(gravarPeca(dados, peca, i, produtos.value(peca.codigoProduto)));
+        }
+        return gravadas;
+    } catch (...) {
+        desfaz();
+        throw;
+    }
+}
+
+PesagemGravada GravacaoPesagem::gravarPeca(const DadosPesagem &dados, const PecaGravacao &peca,
+                                           int indice, const ProdutoGravacao &produto)
+{
+    // The piece's live quartering decides its lot when no lot was read, and whether the
+    // product quarters now.
+    const bool podeQuartear = produto.quarteioAutomatico && dados.formaMovimentacao != "S";
+    std::optional<QuarteioAchado> achado;
+    if (peca.idLoteEntrada == 0 || podeQuartear)
+        achado =
+            registroQuarteio(m_db, peca.idRegistroAbate, peca.banda, peca.tipoPeca, peca.codBarra);
+    const bool quartear = podeQuartear && !achado;
+    if (quartear && produto.taraTotal < 0)
+        recusa(kMsgTaraProdutoNegativa);
+
+    const qint64 idLoteAchado = achado ? achado->idLoteEntrada : 0;
+    const qint64 endereco =
+        idEnderecoGravado(dados.formaEntrada, dados.enderecoEscolhido, peca.idEnderecoLido,
+                          produto.quarteioAutomatico, dados.enderecoLinha);
+    // A lot read in reader modes wins over the quartering's own lot.
+    const qint64 loteFixo = idLoteEntradaGravado(dados.formaEntrada, peca.idLoteEntrada,
+                                                 idLoteAchado, quartear ? -1 : 0);
+
+    const QString insere = QString::fromLatin1(kColunasPesagem);
+    db::Query grava(m_db);
+    if (quartear) {
+        const QString lote = loteFixo == -1 ? QStringLiteral("(SELECT id_lote_entrada FROM lote)")
+                                            : QStringLiteral(":ID_LOTE_ENTRADA");
+        grava.setSql(QString::fromLatin1(kQuarteio).arg(QString::fromLatin1(kExpressaoNumeroCaixa),
+                                                        insere.arg(lote)));
+        grava.setParam("TIPO_MOV_QUARTEIO", chave(dados.tipoMovQuarteioEntrada));
+        grava.setParam("ESPECIE_QUARTEIO", texto(dados.especieRelacionadaQuarteio));
+        grava.setParam("DATA_VALIDADE", dados.dataProducao.addDays(produto.diasValidade));
+        grava.setParam("TARA_TOTAL_PRODUTO", db::Value::grams(produto.taraTotal));
+        grava.setParam("TARA_EMBALAGEM", db::Value::grams(produto.taraEmbalagem));
+        grava.setParam("TARA_CAIXA", db::Value::grams(produto.taraCaixa));
+        grava.setParam("SIF", texto(dados.sif));
+        grava.setParam("CODIGO_ALMOXARIFADO", chave(dados.codigoAlmoxarifadoProducao));
+        grava.setParam("ID_TABELA_PCP_TENDAL", chave(dados.idTabelaPcpTendal));
+        grava.setParam("ID_CARCACA_PESAGEM", chave(peca.idCarcacaPesagem));
+        grava.setParam("TARA_QUARTEIO", db::Value::grams(-dados.taraTotal));
+        grava.setParam("ID_LINHA_PRODUCAO", dados.idLinhaProducao);
+        grava.setParam("CODIGO_EMPRESA", dados.codigoEmpresa);
+        grava.setParam("TIPO_PECA", chave(peca.tipoPeca));
+    } else {
+        grava.setSql(insere.arg(QStringLiteral(":ID_LOTE_ENTRADA")));
+        if (peca.atualizaTaraGancheira && loteFixo != 0) {
+            db::Query tara(m_db, kTaraGancheiraLote);
+            tara.setParam("TARA_GANCHEIRA", db::Value::grams(peca.taraGancheira));
+            tara.setParam("ID_LOTE_ENTRADA", loteFixo);
+            tara.execSql();
+        }
+    }
+    grava.setParam("ID_LOTE_ENTRADA", chave(loteFixo == -1 ? 0 : loteFixo));
+    grava.setParam("PESO", db::Value::grams(peca.peso));
+    grava.setParam("ID_ORDEM_PRODUCAO", peca.idOrdemProducao);
+    grava.setParam("ID_QUALIDADE_CARCACA", chave(peca.idQualidadeCarcaca));
+    grava.setParam("ID_TIPIFICACAO_GADO", chave(peca.idTipificacaoGado));
+    grava.setParam("ID_ESPECIE_GADO", chave(peca.idEspecieGado));
+    grava.setParam("USUARIO", texto(dados.usuario));
+    grava.setParam("SEQUENCIAL_PRODUTO", produto.sequencialProduto);
+    grava.setParam("ID_PARAMETRO_LOTE",
+                   chave(dados.utilizaRendimento == 1 ? dados.idParametroLote : 0));
+    grava.setParam("DATA_MOVIMENTO", dados.dataMovimento);
+    grava.setParam("ID_LOCAL_PRODUCAO", chave(dados.idLocalProducao));
+    grava.setParam("FORMA_ENTRADA", codigoFormaEntrada(dados.formaEntrada));
+    grava.setParam("ID_ENDERECO_ALMOXARIFADO", chave(endereco));
+    grava.setParam("ID_REGISTRO_ABATE", chave(peca.idRegistroAbate));
+    grava.setParam("ETIQUETA_RASTREABILIDADE", texto(peca.etiqueta));
+    grava.setParam("BANDA", chave(bandaGravada(peca.banda)));
+    grava.setParam("TARA_GANCHEIRA", db::Value::grams(peca.taraGancheira));
+    grava.setParam("TARA_CARRETILHA", db::Value::grams(dados.taraCarretilha));
+    grava.setParam("TARA_GANCHEIRA_PRODUTO", db::Value::grams(dados.taraGancheiraProduto));
+    grava.setParam("TARA_CARRETILHA_PRODUTO", db::Value::grams(dados.taraCarretilhaProduto));
+    grava.setParam("TARA_BALANCIM", db::Value::grams(dados.taraBalancim));
+    grava.setParam("NOME_TERMINAL", texto(dados.nomeTerminal));
+    const bool recipiente = dados.idRecipienteIndustrial != 0;
+    grava.setParam("ID_RECIPIENTE_INDUSTRIAL", chave(dados.idRecipienteIndustrial));
+    grava.setParam("PESO_RECIPIENTE", recipiente ? db::Value::grams(dados.pesoRecipiente)
+                                                 : db::Value::null(db::Value::Type::Numeric));
+    grava.setParam("QTDE_VARA", dados.qtdeVara);
+    grava.setParam("TARA_TOTAL_VARA", db::Value::grams(dados.taraTotalVara));
+    grava.open();
+
+    PesagemGravada g;
+    g.idPesagemDesossa = grava.field("ID_PESAGEM_DESOSSA").asInteger();
+    g.numero = grava.field("NUMERO").asInteger();
+    g.idLoteEntrada = grava.field("ID_LOTE_ENTRADA").asInteger();
+    if (quartear) {
+        g.idQuarteio = grava.field("ID_QUARTEIO").asInteger();
+        g.numeroCaixaQuarteio = grava.field("NUMERO_CAIXA").asString();
+        db::Query gerar(m_db, kGerarQuarteio);
+        gerar.setParam("ID_REGISTRO_ABATE", peca.idRegistroAbate);
+        gerar.setParam("BANDA", peca.banda);
+        gerar.setParam("ID_QUARTEIO", g.idQuarteio);
+        gerar.setParam("SEQUENCIAL_PRODUTO", produto.sequencialProduto);
+        gerar.execSql();
+    }
+    db::Query capote(m_db, kCapote);
+    capote.setParam("ID_PESAGEM_DESOSSA", g.idPesagemDesossa);
+    capote.execSql();
+    if (g.idLoteEntrada != 0)
+        consumirLote(g.idLoteEntrada);
+    Q_UNUSED(indice);
+    return g;
+}
+
+void GravacaoPesagem::consumirLote(qint64 idLoteEntrada)
+{
+    // The pieces of one confirmation may share a lot: it is consumed once.
+    if (m_lotesConsumidos.contains(idLoteEntrada))
+        return;
+    db::Query consumo(m_db, kConsumo);
+    consumo.setParam("ID_LOTE_ENTRADA", idLoteEntrada);
+    consumo.open();
+    const qint64 consumidos = consumo.field("CONSUMIDOS").asInteger();
+    const QString caixa = consumo.field("NUMERO_CAIXA").asString();
+    db::Query(m_db, kDesligaFlags).open();
+    if (consumidos != 1)
+        recusa(msgLoteConsumido(caixa));
+    m_lotesConsumidos.append(idLoteEntrada);
+}
+
+void GravacaoPesagem::baixarComposto(const DadosPesagem &dados, const ProdutoGravacao &produto)
+{
+    const ProdutoComposto &c = *dados.composto;
+    db::Query cancela(m_db, kCancelaComposto);
+    cancela.setParam("ID_LOTE_ENTRADA_COMPOSTO", c.idLoteEntrada);
+    if (cancela.execSql() != 1)
+        recusa(msgLoteConsumido(c.numeroCaixa));
+    m_lotesConsumidos.append(c.idLoteEntrada);
+    db::Query conta(m_db, kContaCorrenteComposto);
+    conta.setParam("ESPECIE", texto(c.especieMovimento));
+    conta.setParam("ID_LOTE_ENTRADA_COMPOSTO", c.idLoteEntrada);
+    conta.setParam("PESO", db::Value::grams(c.peso));
+    conta.setParam("SEQUENCIAL_PRODUTO", produto.sequencialProduto);
+    conta.setParam("TIPO_MOVIMENTO", c.tipoMovimento);
+    conta.setParam("NUMERO_CAIXA", texto(c.numeroCaixa));
+    conta.setParam("ID_PARAMETRO_LOTE", c.idParametroLote);
+    conta.setParam("QUANTIDADE", c.quantidade);
+    conta.setParam("ID_LINHA_PRODUCAO", c.idLinhaProducao);
+    conta.setParam("CODIGO_ALMOXARIFADO", c.codigoAlmoxarifado);
+    conta.execSql();
+}
+
+} // namespace weighing::station

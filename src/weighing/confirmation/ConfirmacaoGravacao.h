@@ -1,0 +1,151 @@
+#pragma once
+// The recording of one confirmation: one weighing per piece, the consumption of the raw-material
+// lot, the automatic quartering of a carcass piece and the cover record, all inside one
+// transaction that the caller ends after printing the labels (commit or rollback).
+
+#include "db/Database.h"
+#include "weighing/confirmation/ConfirmacaoChecagens.h"
+#include "weighing/confirmation/ConfirmacaoValores.h"
+#include "weighing/station/StationRules.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace weighing::station {
+
+// One piece as it is recorded. Zero keys and empty texts are recorded as null.
+struct PecaGravacao
+{
+    qint64 peso = 0; // grams
+    qint64 idOrdemProducao = 0;
+    QString codigoProduto;
+    qint64 idQualidadeCarcaca = 0, idTipificacaoGado = 0, idEspecieGado = 0;
+    qint64 idRegistroAbate = 0; // as recorded: idRegistroAbateGravado
+    int banda = 0;              // as recorded: bandaGravada
+    int tipoPeca = 0;
+    QString etiqueta; // ETIQUETA_RASTREABILIDADE: etiquetaGravada
+    QString codBarra; // the box number read, for the quartering look-up
+    qint64 idCarcacaPesagem = 0;
+    qint64 idLoteEntrada = 0;  // the raw-material lot read
+    qint64 idEnderecoLido = 0; // the label's storage address
+    qint64 taraGancheira = 0;
+    bool atualizaTaraGancheira = false; // labelled hook piece: the lot's TARA_TOTAL := its tare
+};
+
+// A composite product of another producer read on the scale: its lot leaves stock explicitly.
+struct ProdutoComposto
+{
+    qint64 idLoteEntrada = 0;
+    QString especieMovimento;
+    QString numeroCaixa;
+    qint64 tipoMovimento = 0;
+    qint64 peso = 0;
+    qint64 idParametroLote = 0;
+    qint64 quantidade = 0;
+    qint64 idLinhaProducao = 0;
+    qint64 codigoAlmoxarifado = 0;
+};
+
+// Everything one confirmation records.
+struct DadosPesagem
+{
+    QList<PecaGravacao> pecas;
+    int formaEntrada = Balanca;
+    int utilizaRendimento = 0;
+    qint64 idParametroLote = 0; // recorded only with yield
+    QDateTime dataMovimento;    // dataMovimento(...)
+    qint64 idLocalProducao = 0;
+    QString usuario;
+    QString nomeTerminal;
+    qint64 enderecoEscolhido = 0; // DBLookupComboBox4
+    QString formaMovimentacao;    // vFormaMovimentacao: "S" never quarters
+    // tares, grams
+    qint64 taraCarretilha = 0;
+    qint64 taraGancheiraProduto = 0;
+    qint64 taraCarretilhaProduto = 0;
+    qint64 taraBalancim = 0;
+    qint64 taraTotal = 0; // the tare display; a quartering stores it negated, as displayed
+    qint64 idRecipienteIndustrial = 0;
+    qint64 pesoRecipiente = 0;
+    int qtdeVara = 0;
+    qint64 taraTotalVara = 0;
+    // line, company and the automatic quartering
+    qint64 codigoEmpresa = 0;
+    qint64 idLinhaProducao = 0;
+    qint64 codigoAlmoxarifadoProducao = 0;
+    qint64 enderecoLinha = 0;
+    QDate dataProducao;        // the board's production date
+    QString gerarEstoqueAbate; // configuration GERAR_ESTOQUE_ABATE
+    qint64 tipoMovQuarteioEntrada = 0;
+    QString especieRelacionadaQuarteio;
+    QString sif;
+    qint64 idTabelaPcpTendal = 0;
+    std::optional<ProdutoComposto> composto;
+    QString tagRfid; // the last RFID tag read; "0" or empty: none
+};
+
+struct PesagemGravada
+{
+    qint64 idPesagemDesossa = 0;
+    qint64 numero = 0;
+    qint64 idLoteEntrada = 0; // 0: none
+    qint64 idQuarteio = 0;    // 0: no quartering created
+    QString numeroCaixaQuarteio;
+};
+
+// A refusal raised inside the recording; everything the recording wrote is already undone.
+class RecusaGravacao : public std::runtime_error
+{
+public:
+    explicit RecusaGravacao(const Recusa &recusa)
+        : std::runtime_error(recusa.texto.toStdString()), m_recusa(recusa)
+    {
+    }
+    const Recusa &recusa() const { return m_recusa; }
+
+private:
+    Recusa m_recusa;
+};
+
+// Records one confirmation. Without a transaction of the caller it starts one (or takes over
+// the one already open, as the station commits it); with the caller's transaction (hook-rack
+// and pallet reading) it works inside a savepoint and never ends the transaction. The order
+// rows are locked first, so two stations never give two weighings the same NUMERO. Any refusal
+// or error undoes every piece already written and leaves the replication switch and the lot
+// flag as they were. After gravar() the caller prints and then calls commit() or rollback();
+// destroying the object without either rolls back.
+class GravacaoPesagem
+{
+public:
+    explicit GravacaoPesagem(db::Database &db, bool transacaoDoChamador = false);
+    ~GravacaoPesagem();
+    GravacaoPesagem(const GravacaoPesagem &) = delete;
+    GravacaoPesagem &operator=(const GravacaoPesagem &) = delete;
+
+    // Runs before each piece's writes, inside the transaction: the per-piece checks (yield and
+    // family, shipped piece, lot of a labelled hook piece) throw RecusaGravacao from here.
+    std::function<void(const PecaGravacao &peca, int indice)> antesDaPeca;
+
+    QList<PesagemGravada> gravar(const DadosPesagem &dados);
+    void commit();
+    void rollback();
+
+private:
+    void desfaz();
+    PesagemGravada gravarPeca(const DadosPesagem &dados, const PecaGravacao &peca, int indice,
+                              const ProdutoGravacao &produto);
+    void consumirLote(qint64 idLoteEntrada);
+    void baixarComposto(const DadosPesagem &dados, const ProdutoGravacao &produto);
+
+    db::Database &m_db;
+    bool m_doChamador;
+    bool m_aberta = false;
+    QList<qint64> m_lotesConsumidos;
+};
+
+} // namespace weighing::station

@@ -1,0 +1,260 @@
+#include "weighing/destination/StationDestino.h"
+
+#include <QStringList>
+
+namespace weighing::station {
+
+namespace {
+
+const QChar kAspas = QLatin1Char('"');
+const QString kCr = QStringLiteral("\r");
+
+RecusaDestino recusa(const QString &texto, int tamanho, bool somErro = false, bool caixa = false)
+{
+    RecusaDestino r;
+    r.mensagem = texto;
+    r.tamanho = tamanho;
+    r.caixaMensagem = caixa;
+    r.somErro = somErro;
+    return r;
+}
+
+QString numero(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+QString data(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+QString letraDoLado(const QString &lado)
+{
+    if (lado == QLatin1String("1"))
+        return QStringLiteral("A");
+    if (lado == QLatin1String("2"))
+        return QStringLiteral("B");
+    return lado;
+}
+
+bool exigeCarcaca(const ExigenciasDestino &e)
+{
+    return e.dataAbate || e.ph || e.tempoMaturacao || e.exigenciaCronologia;
+}
+
+namespace passo {
+
+bool isenta(const PecaDestino &p)
+{
+    if (p.operacao == QLatin1String("R") || p.formaMovimentacao == QLatin1String("S"))
+        return true;
+    return p.lote && p.lote->deItem && !p.lote->numeroCaixa.startsWith(QLatin1Char('R')) &&
+           !p.lote->temQuarteio;
+}
+
+std::optional<RecusaDestino> semCarcaca(const ExigenciasDestino &e, const PecaDestino &p)
+{
+    if (!exigeCarcaca(e) || p.idCarcacaPesagem != 0)
+        return std::nullopt;
+    return recusa(QStringLiteral("A etiqueta lida não foi gerada pela pesagem de Quarteio!") + kCr +
+                      QStringLiteral("Não é possível obter dados necessários para validação "
+                                     "de exigências do destino informado nos Itens da "
+                                     "Ordem de Venda desta O.P. !") +
+                      kCr + QStringLiteral("Esta etiqueta não pode ser lida nesta O.P.!"),
+                  16, true, true);
+}
+
+std::optional<RecusaDestino> loteDesclassificado(const PecaDestino &p)
+{
+    if (p.desclassificacaoLote.isEmpty())
+        return std::nullopt;
+    return recusa(QStringLiteral("Operação não permitida!") + kCr +
+                      QStringLiteral("Esta carcaça pertence a um lote desclassificado para "
+                                     "o Mercado de Destino ") +
+                      p.desclassificacaoLote + QStringLiteral("!"),
+                  18);
+}
+
+std::optional<RecusaDestino> procedencias(const PecaDestino &p)
+{
+    if (!p.registro)
+        return std::nullopt;
+    const QString lado = letraDoLado(p.lado);
+    if (p.procedencias.isEmpty()) {
+        if (p.habilitadoUE) {
+            RecusaDestino r =
+                recusa(QStringLiteral("Não está parametrizado as procedências do Mercado "
+                                      "Destino Informado nos Itens desta Ordem de Produção.") +
+                           kCr +
+                           QStringLiteral("Acesse o cadastro de \"Destino Abate\" e informe "
+                                          "as procedências permitidas!!!"),
+                       18);
+            r.erroEtqGancheira = p.lendoGancheira;
+            return r;
+        }
+        return std::nullopt;
+    }
+    for (const RegraProcedencia &r : p.procedencias) {
+        if (!r.permitir && p.habilitadoUE)
+            return recusa(QStringLiteral("O Mercado Destino ") + kAspas + r.siglaDestino + kAspas +
+                              QStringLiteral(" - ") + r.descricaoDestino +
+                              QStringLiteral(" da O.V. não permite carcaças habilitada para ") +
+                              kAspas + r.siglaProcedencia + kAspas + QStringLiteral(" - ") +
+                              r.descricaoProcedencia,
+                          18);
+        if (r.exigeClassificacaoChile) {
+            const QString classificacao = lado == QLatin1String("A")
+                                              ? p.registro->classificacaoChileA
+                                              : p.registro->classificacaoChileB;
+            const QStringList permitidas =
+                r.classificacoesPermitidas.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            bool achou = false;
+            for (const QString &c : permitidas)
+                achou = achou || c.trimmed() == classificacao.trimmed();
+            if (!achou)
+                return recusa(QStringLiteral("O Mercado Destino ") + kAspas + r.descricaoDestino +
+                                  kAspas +
+                                  QStringLiteral(" da O.V. não permite a Classificação Chile ") +
+                                  kAspas + classificacao + kAspas,
+                              18);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RecusaDestino> dataAbate(const ExigenciasDestino &e, const PecaDestino &p)
+{
+    if (!e.dataAbate)
+        return std::nullopt;
+    if (!p.dataAbateOrdem || !p.dataAbateOrdem->isValid())
+        return recusa(QStringLiteral("Operação não Pemitida! É necessário informar a Data de "
+                                     "Abate para a Ordem de Produção na Aba \"Lote "
+                                     "Matéria-Prima\"."),
+                      20, true);
+    if (!p.registro || p.registro->dataAbate != *p.dataAbateOrdem)
+        return recusa(QStringLiteral("A data de abate da ordem de produção (") +
+                          data(*p.dataAbateOrdem) + QStringLiteral(") ") +
+                          QStringLiteral("não é a mesma do abate da carcaça (") +
+                          (p.registro ? data(p.registro->dataAbate) : QString()) +
+                          QStringLiteral("). ") + kCr +
+                          QStringLiteral("E o destino informado na Ordem de Venda exige que "
+                                         "essas datas sejam iguais.!"),
+                      20, true);
+    return std::nullopt;
+}
+
+std::optional<RecusaDestino> phMaturacao(const ExigenciasDestino &e, const PecaDestino &p)
+{
+    if (!e.ph && !e.tempoMaturacao)
+        return std::nullopt;
+    if (p.leiturasPh.isEmpty())
+        return recusa(QStringLiteral("PH não informado para esta Carcaça!") + kCr +
+                          QStringLiteral("Data Abate: ") +
+                          (p.registro ? data(p.registro->dataAbate) : QString()) + kCr +
+                          QStringLiteral("Sequência: ") +
+                          (p.registro ? p.registro->sequenciaAbate : QString()),
+                      22, true);
+    const LeituraPh &primeira = p.leiturasPh.first();
+    if (e.ph && p.habilitadoUE) {
+        const bool maturada = primeira.maturacao == 1;
+        const double minimo = maturada ? e.minimoPhMaturado : e.minimoPh;
+        const double maximo = maturada ? e.maximoPhMaturado : e.maximoPh;
+        for (const LeituraPh &l : p.leiturasPh)
+            if (l.valorPh < minimo || l.valorPh > maximo)
+                return recusa(QStringLiteral("Esta carcaça não está classificada por PH!") + kCr +
+                                  QStringLiteral("PH Carcaça = ") + numero(l.valorPh) + kCr +
+                                  QStringLiteral("PH Mercado Destino = ") + numero(minimo) +
+                                  QStringLiteral(" a ") + numero(maximo),
+                              22, true);
+    } else if (e.ph) {
+        const QString resultado = primeira.resultadoClassificacao.trimmed();
+        const QString fim = QStringLiteral(" \rE o destino informado na Ordem de Venda exige que "
+                                           "o PH seja verificado.!!");
+        if (e.modeloRastreabilidade >= 2 && resultado != QLatin1String("EX"))
+            return recusa(QStringLiteral("Esta carcaça não está classificada como \"EX\" - "
+                                         "Exportável na Digitação de PH.") +
+                              fim,
+                          20, false, true);
+        if (e.modeloRastreabilidade == 1 && resultado == QLatin1String("NE"))
+            return recusa(QStringLiteral("Esta carcaça não está classificada como \"EX\" ou "
+                                         "\"NR\" - Exportável ou Não Exportável na Digitação de "
+                                         "PH.") +
+                              fim,
+                          20, false, true);
+    }
+    if (e.tempoMaturacao) {
+        if (primeira.maturacao == 0)
+            return recusa(QStringLiteral("A Carcaça pertence a uma Câmara que NÃO está marcada "
+                                         "como Maturada na Digitação de PH!!"),
+                          22);
+        if (primeira.horas < e.qtdeTempoMaturacao)
+            return recusa(QStringLiteral("A quantidade de tempo de maturação - ") +
+                              numero(e.qtdeTempoMaturacao) +
+                              QStringLiteral(" hora(s) -  é maior que o intervalo entre o "
+                                             "fechamento e a abertura da câmara (") +
+                              primeira.camara + QStringLiteral(") - ") +
+                              QString::number(primeira.horas) + QStringLiteral(" hora(s) -. ") +
+                              kCr +
+                              QStringLiteral("E o destino informado na Ordem de Venda exige que "
+                                             "seja maior ou igual.!!"),
+                          20, true);
+    }
+    return std::nullopt;
+}
+
+std::optional<RecusaDestino> desclassificacao(const ExigenciasDestino &e, const PecaDestino &p)
+{
+    if ((!e.classificadoAbate && !p.habilitadoUE) || p.desclassificacoes.isEmpty())
+        return std::nullopt;
+    QStringList motivos;
+    for (const MotivoDesclassificacao &m : p.desclassificacoes)
+        motivos << m.motivo;
+    return recusa(QStringLiteral("Operação não Permitida! Carcaça foi Desclassificada para o "
+                                 "Mercado de Destino ") +
+                      p.desclassificacoes.first().siglaMercado + kCr +
+                      QStringLiteral("Motivo(s) :") + motivos.join(QStringLiteral(" , ")),
+                  18);
+}
+
+std::optional<RecusaDestino> cronologia(const ExigenciasDestino &e, const PecaDestino &p)
+{
+    if (!e.exigenciaCronologia || (e.mesMinimoCronologia <= p.minimoMesesCronologia &&
+                                   e.mesMaximoCronologia >= p.maximoMesesCronologia))
+        return std::nullopt;
+    return recusa(QStringLiteral("Esta carcaça possui uma cronologia(") +
+                      QString::number(p.minimoMesesCronologia) + QStringLiteral(" - ") +
+                      QString::number(p.maximoMesesCronologia) +
+                      QStringLiteral(") não válida para o Destino da Ordem de Venda ") +
+                      QStringLiteral("que prevê Cronologia de ") + kAspas +
+                      QString::number(e.mesMinimoCronologia) + QStringLiteral(" à ") +
+                      QString::number(e.mesMaximoCronologia) + kAspas + QStringLiteral(". ") + kCr +
+                      QStringLiteral("O destino informado na Ordem de Venda exige que a "
+                                     "Cronologia seja válida!!"),
+                  18, true, true);
+}
+
+} // namespace passo
+
+std::optional<RecusaDestino> validarMercadoDestino(const ExigenciasDestino &e, const PecaDestino &p)
+{
+    if (passo::isenta(p))
+        return std::nullopt;
+    if (auto r = passo::semCarcaca(e, p))
+        return r;
+    if (auto r = passo::loteDesclassificado(p))
+        return r;
+    if (auto r = passo::procedencias(p))
+        return r;
+    if (auto r = passo::dataAbate(e, p))
+        return r;
+    if (auto r = passo::phMaturacao(e, p))
+        return r;
+    if (auto r = passo::desclassificacao(e, p))
+        return r;
+    return passo::cronologia(e, p);
+}
+
+} // namespace weighing::station

@@ -1,0 +1,420 @@
+#include "weighing/scale/BalancaEstacao.h"
+
+#include "db/Value.h"
+#include "devices/ClientSocket.h"
+#include "devices/ComDataPacket.h"
+#include "devices/ComPort.h"
+#include "devices/DeviceStatements.h"
+#include "devices/ListaDeBalancas.h"
+#include "devices/Rotinas.h"
+#include "shared/Guard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+namespace weighing {
+
+using station::EntradaLeitura;
+using station::SaidaLeitura;
+
+namespace {
+
+constexpr int kPapelIndice = Qt::UserRole + 1; // cmbBalanca: INDICE of the scale's port
+
+} // namespace
+
+QColor corDoPeso(station::CorPeso cor)
+{
+    switch (cor) {
+    case station::CorPeso::Vermelho:
+        return QColor(Qt::red);
+    case station::CorPeso::Verde:
+        return QColor(0, 128, 0);
+    case station::CorPeso::Amarelo:
+        break;
+    }
+    return QColor(Qt::yellow);
+}
+
+BalancaEstacao::BalancaEstacao(station::EstadoEstacao &estado, db::Database &db, int codigoEmpresa,
+                               const QString &nomeEstacao, const WidgetsBalanca &widgets,
+                               GanchosBalanca ganchos, QObject *parent)
+    : QObject(parent), qryBalanca(db, devices::sql::balancas()), m_estado(estado), m_db(db),
+      m_empresa(codigoEmpresa), m_nomeEstacao(nomeEstacao), m_w(widgets), m_g(std::move(ganchos)),
+      m_leitura(estado)
+{
+    setObjectName(QStringLiteral("BalancaEstacao"));
+    m_pacote = new devices::ComDataPacket(this);
+    m_pacote->setObjectName(QStringLiteral("ComDataPacketBalanca"));
+    entry::connectGuarded(m_pacote, &devices::ComDataPacket::packet, this,
+                          [this](const QString &p) { ComDataPacketBalancaPacket(p); });
+    if (m_w.b_Liga)
+        entry::connectGuarded(m_w.b_Liga.data(), &QAbstractButton::toggled, this,
+                              [this](bool ligado) { ligado ? b_LigaOn() : b_LigaOff(); });
+    if (m_w.cmbBalanca)
+        entry::connectGuarded(m_w.cmbBalanca.data(), &QComboBox::activated, this,
+                              [this] { cmbBalancaClick(); });
+    if (m_w.Timer1)
+        entry::connectGuarded(m_w.Timer1.data(), &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+BalancaEstacao::~BalancaEstacao()
+{
+    // Nothing a closing port says reaches the station any more.
+    m_pacote->setComPort(nullptr);
+    for (QObject *componente : std::as_const(m_lista)) {
+        if (!componente)
+            continue;
+        QObject::disconnect(componente, nullptr, this, nullptr);
+        if (auto *porta = qobject_cast<devices::ComPort *>(componente)) {
+            if (porta->connected())
+                porta->close();
+        } else {
+            devices::fecharPorta(componente);
+        }
+        delete componente;
+    }
+    m_lista.clear();
+}
+
+void BalancaEstacao::setParametrosLeituraFixa(const devices::ParametrosLeituraFixa &p)
+{
+    m_leitura.setParametrosFixa(p);
+}
+
+int BalancaEstacao::itemSelecionado() const
+{
+    if (!m_w.cmbBalanca || m_w.cmbBalanca->currentIndex() < 0)
+        return 0;
+    return m_w.cmbBalanca->currentData().toInt();
+}
+
+int BalancaEstacao::indiceSelecionado() const
+{
+    if (!m_w.cmbBalanca || m_w.cmbBalanca->currentIndex() < 0)
+        return -1;
+    return m_w.cmbBalanca->currentData(kPapelIndice).toInt();
+}
+
+void BalancaEstacao::abrir()
+{
+    qryBalanca.setParam(QStringLiteral("CODIGO_EMPRESA"), m_empresa);
+    qryBalanca.setParam(QStringLiteral("NOME_ESTACAO"), m_nomeEstacao);
+    qryBalanca.open();
+    if (m_w.cmbBalanca) {
+        m_w.cmbBalanca->clear();
+        for (; !qryBalanca.eof(); qryBalanca.next()) {
+            m_w.cmbBalanca->addItem(
+                qryBalanca.field(QStringLiteral("DESCRICAO_BALANCA")).asString(),
+                int(qryBalanca.field(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).asInteger()));
+            m_w.cmbBalanca->setItemData(m_w.cmbBalanca->count() - 1,
+                                        int(qryBalanca.field(QStringLiteral("INDICE")).asInteger()),
+                                        kPapelIndice);
+        }
+        qryBalanca.first();
+        m_w.cmbBalanca->setCurrentIndex(m_w.cmbBalanca->count() > 0 ? 0 : -1);
+    }
+    exibirSeletorBalanca(m_estado.formaEntrada);
+    parametroPeriferico =
+        devices::buscarParametrizacaoPeriferico(m_db, m_empresa, m_nomeEstacao, itemSelecionado());
+    devices::configurarPacoteBalanca(*m_pacote, parametroPeriferico);
+    if (parametroPeriferico.TerminalSemPortaSerial == 0 && parametroPeriferico.TipoLeitor == u"S" &&
+        m_w.ComPortLeitor && m_w.DataPacketLeitor)
+        devices::abrirPortaLeitor(*m_w.ComPortLeitor, *m_w.DataPacketLeitor, parametroPeriferico);
+    m_lista = devices::criarListaDeBalancas(m_db, m_empresa, m_nomeEstacao, this);
+    for (QObject *componente : std::as_const(m_lista))
+        ligarComponente(componente);
+}
+
+void BalancaEstacao::ligarComponente(QObject *componente)
+{
+    if (auto *porta = qobject_cast<devices::ComPort *>(componente)) {
+        entry::connectGuarded(porta, &devices::ComPort::connectionChanged, this,
+                              [this, porta](bool conectada) {
+                                  if (!conectada && porta == m_comPort)
+                                      conexaoPerdida(porta);
+                              });
+    } else if (auto *cliente = qobject_cast<devices::ClientSocket *>(componente)) {
+        entry::connectGuarded(cliente, &devices::ClientSocket::frameReceived, this,
+                              [this, cliente](const QString &quadro) {
+                                  if (cliente == m_cliente)
+                                      ssClientBalancaRead(quadro);
+                              });
+        entry::connectGuarded(cliente, &devices::ClientSocket::connectionChanged, this,
+                              [this, cliente](bool conectado) {
+                                  if (!conectado && cliente == m_cliente)
+                                      conexaoPerdida(cliente);
+                              });
+        entry::connectGuarded(cliente, &devices::ClientSocket::errorOccurred, this,
+                              [this] { ssClientBalancaError(); });
+    }
+}
+
+void BalancaEstacao::exibirSeletorBalanca(int forma)
+{
+    const bool visivel = station::modoComBalanca(forma);
+    if (m_w.lblBalanca)
+        m_w.lblBalanca->setVisible(visivel);
+    if (!m_w.cmbBalanca)
+        return;
+    m_w.cmbBalanca->setVisible(visivel);
+    if (!visivel)
+        return;
+    // A single scale is shown but cannot be changed.
+    const bool umaSo = m_w.cmbBalanca->count() == 1;
+    m_w.cmbBalanca->setEnabled(!umaSo);
+    QPalette paleta = m_w.cmbBalanca->palette();
+    const QPalette padrao = QApplication::palette(m_w.cmbBalanca);
+    paleta.setColor(QPalette::Base,
+                    umaSo ? padrao.color(QPalette::Button) : padrao.color(QPalette::Base));
+    m_w.cmbBalanca->setPalette(paleta);
+}
+
+void BalancaEstacao::cmbBalancaClick()
+{
+    m_pacote->setComPort(nullptr);
+    parametroPeriferico =
+        devices::buscarParametrizacaoPeriferico(m_db, m_empresa, m_nomeEstacao, itemSelecionado());
+    if (parametroPeriferico.TerminalSemPortaSerial != 0)
+        return;
+    if (rotinaGenerica())
+        configurarBalanca();
+    conectarBalanca(parametroPeriferico);
+    if (parametroPeriferico.protocoloBalancaPrix == 1) {
+        if (m_w.lblAguardandoPesagem)
+            m_w.lblAguardandoPesagem->show();
+        if (m_w.CheckBox1) {
+            m_w.CheckBox1->setChecked(false);
+            m_w.CheckBox1->hide();
+        }
+    } else if (m_g.permitePesagemAutomatica && m_g.permitePesagemAutomatica()) {
+        if (m_w.CheckBox1) {
+            m_w.CheckBox1->show();
+            m_w.CheckBox1->setChecked(true);
+        }
+        if (m_w.lblAguardandoPesagem)
+            m_w.lblAguardandoPesagem->hide();
+    }
+}
+
+void BalancaEstacao::configurarBalanca()
+{
+    m_leitura.configurar(parametroPeriferico);
+}
+
+void BalancaEstacao::conectarBalanca(devices::TParametrizacaoPeriferico p)
+{
+    if (p.balancaComunicacao == u"S") {
+        if (m_cliente)
+            devices::fecharPorta(m_cliente);
+        QObject *componente = devices::balancaDaLista(m_lista, indiceSelecionado());
+        m_comPort = qobject_cast<devices::ComPort *>(componente);
+        m_pacote->setComPort(m_comPort);
+        devices::configurarPacoteBalanca(*m_pacote, p);
+        devices::abrirPortaBalanca(componente, p);
+        p.id_parametro_balanca_item = itemSelecionado();
+        if (m_comPort)
+            devices::detectarPortaSerialBalanca(m_db, p, *m_comPort);
+    } else if (p.balancaComunicacao == u"I") {
+        auto *cliente = qobject_cast<devices::ClientSocket *>(
+            devices::balancaDaLista(m_lista, indiceSelecionado()));
+        // Another TCP scale chosen: the one before stops sending here.
+        if (m_cliente && m_cliente != cliente)
+            devices::fecharPorta(m_cliente);
+        m_cliente = cliente;
+        if (cliente && cliente->isActive())
+            return;
+        if (m_comPort) {
+            devices::fecharPorta(m_comPort);
+            m_pacote->setComPort(nullptr);
+            m_comPort = nullptr;
+        }
+        devices::abrirPortaBalanca(cliente, p);
+        if (cliente)
+            devices::aguardarConexaoBalanca(*cliente);
+    }
+}
+
+bool BalancaEstacao::verificaFormaEntrada(int forma, const QString &nomeEstacao)
+{
+    exibirSeletorBalanca(forma);
+    if (m_w.cmbBalanca && !m_w.cmbBalanca->isHidden())
+        cmbBalancaClick();
+    const QString recusa = station::recusaFormaEntrada(forma, parametroPeriferico, nomeEstacao);
+    if (!recusa.isEmpty()) {
+        mostrarErro(recusa);
+        return false;
+    }
+    if (!station::modoComBalanca(forma))
+        return true;
+    if (!m_estado.arquivo_balanca.isEmpty()) {
+        if (m_w.b_Liga)
+            m_w.b_Liga->show();
+        return true;
+    }
+    if (m_w.b_Liga)
+        m_w.b_Liga->hide();
+    // Back to the default scale.
+    if (m_w.cmbBalanca && m_w.cmbBalanca->count() > 0)
+        m_w.cmbBalanca->setCurrentIndex(0);
+    m_pacote->setComPort(nullptr);
+    parametroPeriferico =
+        devices::buscarParametrizacaoPeriferico(m_db, m_empresa, m_nomeEstacao, itemSelecionado());
+    if (parametroPeriferico.TerminalSemPortaSerial == 0) {
+        if (rotinaGenerica())
+            configurarBalanca();
+        conectarBalanca(parametroPeriferico);
+    }
+    m_estado.Pesando = false;
+    return true;
+}
+
+void BalancaEstacao::fimTrocaFormaEntrada(int forma)
+{
+    m_estado.Nova_Pesagem = true;
+    if (m_w.B_Confirma)
+        m_w.B_Confirma->setEnabled(forma == station::Manual ||
+                                   station::confirmaSemPesoNovo(entrada()));
+}
+
+bool BalancaEstacao::enviarComandoLeitura()
+{
+    if (!m_comPort || !m_comPort->connected())
+        return false;
+    return m_comPort->writeStr(QByteArray(1, char(parametroPeriferico.ComandoLeituraPrix)));
+}
+
+EntradaLeitura BalancaEstacao::entrada() const
+{
+    EntradaLeitura e;
+    const DadosEstacao d = m_g.dados ? m_g.dados() : DadosEstacao{};
+    e.taraTotal = d.taraTotal;
+    e.pnlMensagemVisivel = d.pnlMensagemVisivel;
+    e.pesoLinhaAtual = d.pesoLinhaAtual;
+    qint64 tara = 0;
+    if (m_w.Label19 && db::parseGrams(m_w.Label19->text().trimmed(), &tara))
+        e.taraExibida = qAbs(tara);
+    e.pesagemManual = m_w.ChkPesagemManual && m_w.ChkPesagemManual->isChecked();
+    e.pesagemAutomatica = m_w.CheckBox1 && m_w.CheckBox1->isChecked();
+    e.etiquetaManual = m_w.CheckBox2 && m_w.CheckBox2->isChecked();
+    e.tipoLeitor = parametroPeriferico.TipoLeitor;
+    e.sobDemanda = parametroPeriferico.protocoloBalancaPrix == 1;
+    return e;
+}
+
+void BalancaEstacao::ComDataPacketBalancaPacket(const QString &pacote)
+{
+    const bool sobDemanda = parametroPeriferico.protocoloBalancaPrix == 1;
+    lerQuadro(pacote, sobDemanda);
+    // An on-demand scale answers only when asked: its frame confirms.
+    if (sobDemanda && m_g.B_ConfirmaClick)
+        m_g.B_ConfirmaClick(m_pacote);
+}
+
+void BalancaEstacao::ssClientBalancaRead(const QString &quadro)
+{
+    lerQuadro(quadro, false);
+}
+
+void BalancaEstacao::lerQuadro(const QString &quadro, bool respostaSobDemanda)
+{
+    const bool generica = rotinaGenerica();
+    if (generica && parametroPeriferico.TempoEspera > 0)
+        QThread::msleep(parametroPeriferico.TempoEspera);
+    bool clicar = false;
+    try {
+        const EntradaLeitura e = entrada();
+        const SaidaLeitura s = respostaSobDemanda
+                                   ? m_leitura.respostaSobDemanda(quadro, e, generica)
+                                   : m_leitura.leitura(quadro, e, generica);
+        clicar = s.clicarConfirma;
+        aplicar(s);
+    } catch (const entry::SilentAbort &) {
+        throw;
+    } catch (const std::exception &erro) {
+        if (!generica)
+            throw;
+        mostrarErro(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") +
+                    QString::fromUtf8(erro.what()));
+        m_estado.Nova_Pesagem = false;
+        return;
+    }
+    // The automatic weighing confirms as the button would.
+    if (clicar && m_g.B_ConfirmaClick)
+        m_g.B_ConfirmaClick(m_w.B_Confirma);
+}
+
+void BalancaEstacao::aplicar(const SaidaLeitura &s)
+{
+    if (s.bruto && m_w.Label8)
+        m_w.Label8->setText(*s.bruto);
+    if (s.liquido && m_w.Label22)
+        m_w.Label22->setText(*s.liquido);
+    if (s.corLiquido && m_w.Label22) {
+        QPalette paleta = m_w.Label22->palette();
+        paleta.setColor(QPalette::WindowText, corDoPeso(*s.corLiquido));
+        m_w.Label22->setPalette(paleta);
+    }
+    if (s.pesoOferecido && m_w.Edit2)
+        m_w.Edit2->setText(*s.pesoOferecido);
+    if (s.confirmaHabilitado && m_w.B_Confirma)
+        m_w.B_Confirma->setEnabled(*s.confirmaHabilitado);
+    if (s.focarPeso && m_w.Edit2)
+        m_w.Edit2->setFocus();
+    if (s.etiquetaManual) {
+        // Checking the box by code emits no click: its handler runs here.
+        if (m_w.CheckBox2)
+            m_w.CheckBox2->setChecked(*s.etiquetaManual);
+        if (m_g.CheckBox2Click)
+            m_g.CheckBox2Click();
+    }
+}
+
+void BalancaEstacao::conexaoPerdida(QObject *)
+{
+    if (m_w.b_Liga && m_w.b_Liga->isChecked())
+        aplicar(m_leitura.desligar(entrada()));
+}
+
+void BalancaEstacao::b_LigaOn()
+{
+    aplicar(m_leitura.ligar(entrada()));
+    const QString arquivo = m_estado.arquivo_balanca;
+    if (!arquivo.isEmpty() && QFile::exists(arquivo))
+        QFile::remove(arquivo); // a file that stays is no reason to stop
+}
+
+void BalancaEstacao::b_LigaOff()
+{
+    aplicar(m_leitura.desligar(entrada()));
+}
+
+void BalancaEstacao::Timer1Timer()
+{
+    if (m_w.Label28)
+        m_w.Label28->hide();
+    if (m_w.Timer1)
+        m_w.Timer1->stop();
+}
+
+void BalancaEstacao::mostrarErro(const QString &texto)
+{
+    if (m_g.mostrarErro) {
+        m_g.mostrarErro(texto);
+        return;
+    }
+    QWidget *janela = m_w.Edit2 ? m_w.Edit2->window() : nullptr;
+    QMessageBox caixa(QMessageBox::Critical, QStringLiteral("Erro"), texto, QMessageBox::Ok,
+                      janela);
+    caixa.exec();
+}
+
+} // namespace weighing

@@ -1,0 +1,156 @@
+#pragma once
+// The scale side of the weighing station: the scale selector, the scale ports (serial with its
+// packet splitter, or TCP), the frames read into gross, tare and net, the weight offered for
+// confirmation, the weight switch b_Liga and the on-demand read command. The station hands it
+// its widgets and hooks for what stays the station's (tares, the weighing list, CheckBox2's
+// click, the confirmation, the operator's rights).
+
+#include "db/Query.h"
+#include "devices/ClientSocket.h"
+#include "devices/ComDataPacket.h"
+#include "devices/ComPort.h"
+#include "devices/TParametrizacaoPeriferico.h"
+#include "weighing/scale/LeituraBalanca.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace weighing {
+
+// The station's widgets this side reads and sets (all of them may go before this object).
+struct WidgetsBalanca
+{
+    QPointer<QLabel> Label8;   // gross weight
+    QPointer<QLabel> Label19;  // total tare, shown negative
+    QPointer<QLabel> Label22;  // net weight
+    QPointer<QLineEdit> Edit2; // the weight to record
+    QPointer<QAbstractButton> B_Confirma;
+    QPointer<QCheckBox> CheckBox1;        // "&Pesagem Automática"
+    QPointer<QCheckBox> ChkPesagemManual; // "Pesagem Manual"
+    QPointer<QCheckBox> CheckBox2;        // "F12 - Manual "
+    QPointer<QComboBox> cmbBalanca;
+    QPointer<QLabel> lblBalanca;
+    QPointer<QLabel> lblAguardandoPesagem;
+    QPointer<QLabel> Label28; // "Peso Confirmado!"
+    QPointer<QTimer> Timer1;
+    QPointer<QAbstractButton> b_Liga; // checkable: the station switches the reading on and off
+    // Reader 1 of the station, opened at show for a serial reader (optional).
+    QPointer<devices::ComPort> ComPortLeitor;
+    QPointer<devices::ComDataPacket> DataPacketLeitor;
+};
+
+// What the station keeps that a reading needs, read at each frame.
+struct DadosEstacao
+{
+    qint64 taraTotal = 0; // carriage + hook + container + beam tares
+    bool pnlMensagemVisivel = false;
+    std::optional<qint64> pesoLinhaAtual; // "Peso" of the weighing list's current row
+};
+
+struct GanchosBalanca
+{
+    std::function<DadosEstacao()> dados;
+    std::function<void()> CheckBox2Click;
+    // The confirmation. Its sender is B_Confirma when the automatic weighing confirms, and the
+    // packet splitter ComDataPacketBalanca when an on-demand scale answers.
+    std::function<void(QObject *sender)> B_ConfirmaClick;
+    // The operator may weigh automatically (PERMITIR_PESAGEM_DESOSSA_AUT = 1).
+    std::function<bool()> permitePesagemAutomatica;
+    // An error dialog; without one a message box is shown.
+    std::function<void(const QString &texto)> mostrarErro;
+};
+
+// The colours of the net weight display.
+QColor corDoPeso(station::CorPeso cor);
+
+class BalancaEstacao : public QObject
+{
+    Q_OBJECT
+public:
+    BalancaEstacao(station::EstadoEstacao &estado, db::Database &db, int codigoEmpresa,
+                   const QString &nomeEstacao, const WidgetsBalanca &widgets,
+                   GanchosBalanca ganchos, QObject *parent = nullptr);
+    ~BalancaEstacao() override;
+
+    // The fixed routine's frame format (from the board's station parameter row).
+    void setParametrosLeituraFixa(const devices::ParametrosLeituraFixa &p);
+
+    // At show: the station's scales into cmbBalanca (default first), their parameters, the
+    // packet splitter's characters, reader 1 unless the station has no serial port, and one
+    // port component per scale port.
+    void abrir();
+    // The selector's visibility for an entry mode: only for the scale modes, enabled when
+    // there is more than one scale.
+    void exibirSeletorBalanca(int forma);
+    // The operator picked a scale: its parameters, its connection, the on-demand indicators.
+    void cmbBalancaClick();
+    void configurarBalanca();
+    void conectarBalanca(devices::TParametrizacaoPeriferico p);
+
+    // The scale side of an entry-mode change: refreshes the selector (selecting the chosen
+    // scale again when it is shown), checks the scale and reader configuration (the error is
+    // shown and false returned: the change stops) and, in the scale modes, shows b_Liga or
+    // goes back to the default scale. fimTrocaFormaEntrada ends every successful change.
+    bool verificaFormaEntrada(int forma, const QString &nomeEstacao);
+    void fimTrocaFormaEntrada(int forma);
+
+    // Asks an on-demand scale for one weight (the single character ComandoLeituraPrix on its
+    // serial port); false when the port is not connected.
+    bool enviarComandoLeitura();
+
+    // Event handlers
+    void ComDataPacketBalancaPacket(const QString &pacote);
+    void ssClientBalancaRead(const QString &quadro);
+    void ssClientBalancaError() {} // socket errors are silenced
+    void b_LigaOn();
+    void b_LigaOff();
+    void Timer1Timer();
+
+    station::LeituraBalanca &leitura() { return m_leitura; }
+    devices::TBalanca &objBalanca() { return m_leitura.objBalanca(); }
+    devices::TParametrizacaoPeriferico parametroPeriferico;
+    db::Query qryBalanca; // the station's scales, default first (cmbBalanca's rows)
+    const QList<QObject *> &FListaDeBalanca() const { return m_lista; }
+    devices::ComPort *ComPortBalanca() const { return m_comPort; }
+    devices::ComDataPacket *ComDataPacketBalanca() const { return m_pacote; }
+    devices::ClientSocket *ssClientBalanca() const { return m_cliente; }
+
+private:
+    int itemSelecionado() const;
+    int indiceSelecionado() const;
+    bool rotinaGenerica() const { return parametroPeriferico.TipoRotinaBalanca == u"G"; }
+    station::EntradaLeitura entrada() const;
+    // Runs the reading routine on one frame and applies what it says (with the generic
+    // routine's error message); respostaSobDemanda: the frame answers the read command.
+    void lerQuadro(const QString &quadro, bool respostaSobDemanda);
+    void aplicar(const station::SaidaLeitura &s);
+    // The scale stopped sending: nothing it sent stays offered.
+    void conexaoPerdida(QObject *componente);
+    void ligarComponente(QObject *componente);
+    void mostrarErro(const QString &texto);
+
+    station::EstadoEstacao &m_estado;
+    db::Database &m_db;
+    int m_empresa;
+    QString m_nomeEstacao;
+    WidgetsBalanca m_w;
+    GanchosBalanca m_g;
+    station::LeituraBalanca m_leitura;
+    QList<QObject *> m_lista;
+    QPointer<devices::ComPort> m_comPort;
+    QPointer<devices::ClientSocket> m_cliente;
+    devices::ComDataPacket *m_pacote = nullptr;
+};
+
+} // namespace weighing

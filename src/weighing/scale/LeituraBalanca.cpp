@@ -1,0 +1,238 @@
+#include "weighing/scale/LeituraBalanca.h"
+
+#include "db/Query.h"
+#include "db/Value.h"
+#include "weighing/state/StationTares.h"
+
+namespace weighing::station {
+namespace {
+
+constexpr qint64 kUmQuilo = 1000;
+
+// Centésimos de quilo (two decimals), half away from zero: how a new weight is compared with
+// the last recorded one.
+qint64 centesimos(qint64 gramas)
+{
+    return gramas >= 0 ? (gramas + 5) / 10 : -((-gramas + 5) / 10);
+}
+
+} // namespace
+
+QString textoPeso(qint64 gramas)
+{
+    return db::formatGrams(gramas);
+}
+
+void LeituraBalanca::configurar(const devices::TParametrizacaoPeriferico &p)
+{
+    devices::configurarBalanca(m_balanca, p);
+}
+
+void LeituraBalanca::reiniciarComparacao()
+{
+    contador = 0;
+    nPeso1 = -1;
+    nPeso2 = -2;
+    nPeso3 = -3;
+}
+
+void LeituraBalanca::oferecer(SaidaLeitura &s, const EntradaLeitura &e)
+{
+    s.pesoOferecido = textoPeso(m_estado.Peso_Gravar);
+    s.confirmaHabilitado = true;
+    if (e.pesagemAutomatica) {
+        s.clicarConfirma = true;
+        return;
+    }
+    if (e.etiquetaManual && modoComLeitor(m_estado.formaEntrada) && e.tipoLeitor == u"L")
+        m_estado.leitor_usb = true;
+    s.etiquetaManual = m_estado.leitor_usb;
+}
+
+SaidaLeitura LeituraBalanca::leituraGenerica(const QString &quadro, const EntradaLeitura &e)
+{
+    SaidaLeitura s;
+    m_balanca.processarString(quadro);
+    const qint64 peso = m_balanca.PesoGramas();
+    m_brutoDoQuadro = peso;
+
+    if (!m_estado.Pesando) {
+        // The container is off the scale between weighings: it does not count here.
+        const qint64 liquido = peso - (e.taraTotal - m_estado.vTaraTotalRecipiente);
+        if (!m_estado.Nova_Pesagem && liquido <= m_estado.PesoMinimoBalanca)
+            m_estado.Nova_Pesagem = true;
+        return s;
+    }
+
+    if (!m_balanca.PesoEstavel()) {
+        const qint64 liquido = peso - e.taraTotal;
+        s.bruto = textoPeso(peso);
+        s.liquido = textoPeso(liquido);
+        s.corLiquido = peso >= m_estado.PesoMinimoBalanca ? CorPeso::Amarelo : CorPeso::Vermelho;
+        if (!m_estado.Nova_Pesagem &&
+            (liquido <= kUmQuilo || liquido <= m_estado.PesoMinimoBalanca))
+            m_estado.Nova_Pesagem = true;
+        s.confirmaHabilitado = confirmaSemPesoNovo(e);
+        return s;
+    }
+
+    const qint64 liquido = peso - e.taraExibida;
+    s.bruto = textoPeso(peso);
+    s.liquido = textoPeso(liquido);
+    s.corLiquido = liquido < 0 ? CorPeso::Vermelho : CorPeso::Verde;
+    if (peso <= 0)
+        return s;
+    m_estado.Peso_Gravar = liquido;
+    if (m_estado.v_validar_nova_pesagem) {
+        // After a label read, the weight must differ from the last one recorded.
+        m_estado.Nova_Pesagem =
+            !e.pesoLinhaAtual || centesimos(m_estado.Peso_Gravar) != centesimos(*e.pesoLinhaAtual);
+        m_estado.v_validar_nova_pesagem = false;
+    }
+    if (m_estado.Nova_Pesagem && liquido > 0 &&
+        (m_estado.versaoControleEstoque != 2 || e.pnlMensagemVisivel))
+        oferecer(s, e);
+    else
+        s.confirmaHabilitado = confirmaSemPesoNovo(e);
+    return s;
+}
+
+SaidaLeitura LeituraBalanca::leituraFixa(const QString &quadro, const EntradaLeitura &e)
+{
+    SaidaLeitura s;
+    if (!m_estado.Pesando)
+        return s;
+    const devices::QuadroFixo q = devices::interpretarQuadroFixo(quadro, m_fixa);
+    if (!q.utilizavel)
+        return s;
+    if (q.pesoValido) {
+        m_brutoDoQuadro = q.pesoGramas;
+        s.bruto = textoPeso(q.pesoGramas);
+        s.liquido = textoPeso(q.pesoGramas - e.taraTotal);
+        if (q.pesoGramas < m_estado.PesoMinimoBalanca)
+            s.corLiquido = CorPeso::Vermelho;
+        else
+            s.corLiquido = q.estavel ? CorPeso::Verde : CorPeso::Amarelo;
+    }
+
+    if (!q.estavel) {
+        s.confirmaHabilitado = confirmaSemPesoNovo(e);
+        reiniciarComparacao();
+        m_estado.Nova_Pesagem = true;
+        return s;
+    }
+    if (!q.pesoValido)
+        return s;
+    const qint64 peso = q.pesoGramas;
+    if (peso < kUmQuilo) {
+        reiniciarComparacao();
+        m_estado.Nova_Pesagem = true;
+        s.confirmaHabilitado = confirmaSemPesoNovo(e);
+    }
+    if (peso <= 0)
+        return s;
+    const qint64 liquido = peso - e.taraExibida;
+    m_estado.Peso_Gravar = liquido;
+    ++contador;
+    if (contador == 1) {
+        nPeso1 = peso;
+    } else if (contador == 2) {
+        nPeso2 = peso;
+        contador = 0;
+    }
+    if (m_estado.Nova_Pesagem && liquido > 0 && nPeso1 > 0 && nPeso1 == nPeso2)
+        oferecer(s, e);
+    else
+        s.confirmaHabilitado = confirmaSemPesoNovo(e);
+    return s;
+}
+
+SaidaLeitura LeituraBalanca::respostaSobDemanda(const QString &quadro, const EntradaLeitura &e,
+                                                bool generica)
+{
+    m_brutoDoQuadro.reset();
+    SaidaLeitura s = leitura(quadro, e, generica);
+    if (!m_brutoDoQuadro && !generica) {
+        // The fixed routine reads nothing while the reading is closed; the answer still counts.
+        const devices::QuadroFixo q = devices::interpretarQuadroFixo(quadro, m_fixa);
+        if (q.utilizavel && q.pesoValido)
+            m_brutoDoQuadro = q.pesoGramas;
+    }
+    if (!m_brutoDoQuadro) {
+        m_estado.Peso_Gravar = 0;
+        s.pesoOferecido = textoPeso(0);
+        return s;
+    }
+    const qint64 bruto = *m_brutoDoQuadro;
+    const qint64 liquido = bruto - e.taraExibida;
+    m_estado.Peso_Gravar = liquido;
+    s.bruto = textoPeso(bruto);
+    s.liquido = textoPeso(liquido);
+    s.corLiquido = liquido < 0 ? CorPeso::Vermelho : CorPeso::Verde;
+    s.pesoOferecido = textoPeso(liquido);
+    s.clicarConfirma = false; // the answer itself confirms
+    return s;
+}
+
+SaidaLeitura LeituraBalanca::ligar(const EntradaLeitura &e)
+{
+    SaidaLeitura s;
+    if (!m_estado.arquivo_balanca.isEmpty())
+        reiniciarComparacao();
+    s.focarPeso = true;
+    s.confirmaHabilitado = confirmaSemPesoNovo(e);
+    return s;
+}
+
+SaidaLeitura LeituraBalanca::desligar(const EntradaLeitura &e)
+{
+    SaidaLeitura s;
+    s.pesoOferecido = textoTara(e.taraTotal);
+    s.bruto = textoPeso(0);
+    s.liquido = textoTara(e.taraTotal);
+    s.corLiquido = CorPeso::Vermelho;
+    s.confirmaHabilitado = confirmaSemPesoNovo(e);
+    m_estado.Nova_Pesagem = false;
+    return s;
+}
+
+devices::ParametrosLeituraFixa parametrosLeituraFixa(db::Query &q)
+{
+    devices::ParametrosLeituraFixa p;
+    if (q.eof())
+        return p;
+    const auto inteiro = [&q](const char *coluna) {
+        return int(q.field(QLatin1String(coluna)).asInteger());
+    };
+    p.balanca = q.field(QStringLiteral("BALANCA")).asString().trimmed().toUpper();
+    p.inicioString = inteiro("INICIO_STRING");
+    p.fimString = inteiro("FIM_STRING");
+    p.posicoesEstab = inteiro("POSICOES_ESTAB");
+    p.posicoesPeso = inteiro("POSICOES_PESO");
+    p.tamanhoString = inteiro("TAMANHO_STRING");
+    p.caracterEstab = q.field(QStringLiteral("CARACTER_ESTAB")).asString().left(1);
+    const db::Field decimais = q.field(QStringLiteral("NUMERO_DECIMAIS"));
+    p.numeroDecimais = decimais.isNull() ? 2 : int(decimais.asInteger());
+    return p;
+}
+
+QString recusaFormaEntrada(int forma, const devices::TParametrizacaoPeriferico &p,
+                           const QString &nomeEstacao)
+{
+    const bool comBalanca = modoComBalanca(forma);
+    const auto texto = [&nomeEstacao](const char *oQue) {
+        return QStringLiteral("Terminal: ") + nomeEstacao +
+               QStringLiteral(". É necessário configurar ") + QString::fromUtf8(oQue) +
+               QStringLiteral(" em Parâmetros de Produção!!");
+    };
+    if (p.PortaComunicacao.isEmpty() && p.balancaComunicacao == u"S" && comBalanca &&
+        p.TerminalSemPortaSerial == 0)
+        return texto("a porta da Balança");
+    if (p.balancaIP.isEmpty() && p.balancaComunicacao == u"I" && comBalanca)
+        return texto("o IP da Balança");
+    if (p.PortaComunicacaoLeitor.isEmpty() && modoComLeitor(forma) && p.TipoLeitor != u"L")
+        return texto("a porta do Leitor");
+    return {};
+}
+
+} // namespace weighing::station

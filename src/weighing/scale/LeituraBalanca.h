@@ -1,0 +1,118 @@
+#pragma once
+// The station's scale reading: each frame becomes the gross, net and colour shown, and a
+// stable reading that is a new weighing becomes the weight offered for confirmation. The
+// screen hands over what it shows (tares, check boxes, the weighing list's row) and applies
+// what comes back; the flags the confirmation also uses live in EstadoEstacao. Grams only.
+
+#include "devices/LeituraFixa.h"
+#include "devices/TBalanca.h"
+#include "weighing/state/EstadoEstacao.h"
+
+#include <QString>
+#include <optional>
+
+namespace db {
+class Query;
+}
+
+namespace weighing::station {
+
+// What the reading needs of the screen when a frame arrives.
+struct EntradaLeitura
+{
+    qint64 taraTotal = 0;   // carriage + hook + container + beam tares
+    qint64 taraExibida = 0; // the tare display (Label19) as a positive weight
+    bool pnlMensagemVisivel = false;
+    bool pesagemManual = false;           // ChkPesagemManual ticked
+    bool pesagemAutomatica = false;       // CheckBox1 ticked
+    bool etiquetaManual = false;          // CheckBox2 ticked
+    std::optional<qint64> pesoLinhaAtual; // "Peso" of the weighing list's current row
+    QString tipoLeitor;                   // reader 1: "S" serial, "L" keyboard
+    bool sobDemanda = false;              // the scale answers a read command (protocoloBalancaPrix)
+};
+
+enum class CorPeso { Vermelho, Verde, Amarelo };
+
+// What the screen shows and does; an absent value leaves its widget as it is.
+struct SaidaLeitura
+{
+    std::optional<QString> bruto;           // Label8
+    std::optional<QString> liquido;         // Label22
+    std::optional<CorPeso> corLiquido;      // Label22's colour
+    std::optional<QString> pesoOferecido;   // Edit2
+    std::optional<bool> confirmaHabilitado; // B_Confirma
+    bool clicarConfirma = false;            // the automatic weighing confirms now
+    std::optional<bool> etiquetaManual;     // CheckBox2 becomes this and its click runs
+    bool focarPeso = false;                 // Edit2 takes the focus
+};
+
+// Without a new stable weight, F5 stays available only for manual weighing and for a scale
+// that is asked for each weight.
+inline bool confirmaSemPesoNovo(const EntradaLeitura &e)
+{
+    return e.pesagemManual || e.sobDemanda;
+}
+
+// Weights as the displays show them ("###0.000").
+QString textoPeso(qint64 gramas);
+
+class LeituraBalanca
+{
+public:
+    explicit LeituraBalanca(EstadoEstacao &estado) : m_estado(estado) {}
+
+    devices::TBalanca &objBalanca() { return m_balanca; }
+    // The generic routine's positions and stability method (configurarBalanca).
+    void configurar(const devices::TParametrizacaoPeriferico &p);
+    // The fixed routine's frame format, from the station's parameter row on the board.
+    void setParametrosFixa(const devices::ParametrosLeituraFixa &p) { m_fixa = p; }
+    const devices::ParametrosLeituraFixa &parametrosFixa() const { return m_fixa; }
+
+    // One frame through the generic routine (TBalanca) or the fixed routine (LeituraFixa).
+    SaidaLeitura leituraGenerica(const QString &quadro, const EntradaLeitura &e);
+    SaidaLeitura leituraFixa(const QString &quadro, const EntradaLeitura &e);
+    SaidaLeitura leitura(const QString &quadro, const EntradaLeitura &e, bool generica)
+    {
+        return generica ? leituraGenerica(quadro, e) : leituraFixa(quadro, e);
+    }
+    // An on-demand scale's answer, about to be confirmed: the routine runs as for any frame,
+    // and then the answer's own net weight becomes Peso_Gravar and the weight offered, even
+    // though asking for it closed the reading (Pesando false). An answer without a readable
+    // weight offers 0, never the weight of an earlier answer.
+    SaidaLeitura respostaSobDemanda(const QString &quadro, const EntradaLeitura &e, bool generica);
+
+    // The weight switch (b_Liga) on and off. Off also serves when the scale stops sending
+    // (its link drops): nothing it sent before stays offered.
+    SaidaLeitura ligar(const EntradaLeitura &e);
+    SaidaLeitura desligar(const EntradaLeitura &e);
+
+    // The fixed routine's comparison of two stable readings: contador counts readings 1 and 2
+    // into nPeso1 and nPeso2. The reset values are no weight a scale sends, so only two real
+    // equal readings match.
+    void reiniciarComparacao();
+    int contador = 0;
+    qint64 nPeso1 = -1;
+    qint64 nPeso2 = -2;
+    qint64 nPeso3 = -3;
+
+private:
+    // A stable new weight offered: Edit2, B_Confirma, then automatic weighing or the manual
+    // label box of a keyboard reader.
+    void oferecer(SaidaLeitura &s, const EntradaLeitura &e);
+
+    EstadoEstacao &m_estado;
+    devices::TBalanca m_balanca;
+    devices::ParametrosLeituraFixa m_fixa;
+    std::optional<qint64> m_brutoDoQuadro; // gross weight of the frame being read, if any
+};
+
+// The fixed routine's format from the board's station parameter row (Q_Parametro_Balanca,
+// standing on its row; at its end: no row, two decimals).
+devices::ParametrosLeituraFixa parametrosLeituraFixa(db::Query &parametroBalanca);
+
+// The scale and reader checks of an entry-mode change: the error to show (the change stops),
+// or an empty text.
+QString recusaFormaEntrada(int forma, const devices::TParametrizacaoPeriferico &p,
+                           const QString &nomeEstacao);
+
+} // namespace weighing::station

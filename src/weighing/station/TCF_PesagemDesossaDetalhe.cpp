@@ -1,0 +1,348 @@
+#include "weighing/station/TCF_PesagemDesossaDetalhe.h"
+
+#include "forms/FormParts.h"
+#include "forms/TNumEdit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
+
+namespace weighing {
+
+namespace {
+
+template <typename W> W *cria(QWidget *pai, const char *nome)
+{
+    auto *w = new W(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *l = cria<QLabel>(pai, nome);
+    l->setText(texto);
+    return l;
+}
+
+QFrame *painel(QWidget *pai, const char *nome)
+{
+    auto *f = cria<QFrame>(pai, nome);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+forms::TNumEdit *numero(QWidget *pai, const char *nome, int decimais)
+{
+    auto *n = cria<forms::TNumEdit>(pai, nome);
+    n->setDecimals(decimais);
+    n->setValue(0);
+    return n;
+}
+
+PainelTotal painelTotal(QWidget *pai, const char *nome, const QString &titulo,
+                        const QString &sufixo)
+{
+    PainelTotal p;
+    p.painel = cria<QGroupBox>(pai, nome);
+    p.painel->setTitle(titulo);
+    auto *g = new QGridLayout(p.painel);
+    const auto n = [&](const char *base) {
+        return (QString::fromLatin1(base) + sufixo).toLatin1();
+    };
+    g->addWidget(new QLabel(QStringLiteral("Registrado"), p.painel), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Restante"), p.painel), 1, 0);
+    p.qtdeRegistrada = rotulo(p.painel, n("lblQtdeRegistrada").constData(), QStringLiteral("0000"));
+    p.unidadeRegistrada =
+        rotulo(p.painel, n("lblUnidadeRegistrada").constData(), QStringLiteral("PC"));
+    p.pesoRegistrado = rotulo(p.painel, n("lblPesoRegistrado").constData(), QStringLiteral("0.00"));
+    p.kgRegistrado = rotulo(p.painel, n("lblKgRegistrado").constData(), QStringLiteral("KG"));
+    p.qtdeRestante = rotulo(p.painel, n("lblQtdeRestante").constData(), QStringLiteral("0000"));
+    p.unidadeRestante = rotulo(p.painel, n("lblUnidadeRestante").constData(), QStringLiteral("PC"));
+    p.pesoRestante = rotulo(p.painel, n("lblPesoRestante").constData(), QStringLiteral("0.00"));
+    p.kgRestante = rotulo(p.painel, n("lblKgRestante").constData(), QStringLiteral("KG"));
+    int c = 1;
+    for (QLabel *l : {p.qtdeRegistrada, p.unidadeRegistrada, p.pesoRegistrado, p.kgRegistrado})
+        g->addWidget(l, 0, c++);
+    c = 1;
+    for (QLabel *l : {p.qtdeRestante, p.unidadeRestante, p.pesoRestante, p.kgRestante})
+        g->addWidget(l, 1, c++);
+    return p;
+}
+
+} // namespace
+
+TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
+    : forms::TF_DetailGrid5(parent)
+{
+    setObjectName(QStringLiteral("CF_PesagemDesossaDetalhe"));
+    setWindowTitle(QStringLiteral("Detalhes da Pesagem da Carcaça"));
+    setWindowState(Qt::WindowMaximized);
+    setTamanhoBotoes(65, 54);
+    B_Novo->hide();
+    B_Grava->hide();
+    Template_Separator2->hide();
+
+    // Each button as wide as its caption (the F1 button as its longer caption), so no key name
+    // is cut off.
+    const auto botao = [this](const char *nome, const QString &texto,
+                              const QString &maiorTexto = QString()) {
+        QToolButton *b = adicionaBotao(QString::fromLatin1(nome), texto, QString());
+        const QString medida = QString(maiorTexto.isEmpty() ? texto : maiorTexto).remove(u'&');
+        b->setFixedWidth(std::max(65, b->fontMetrics().horizontalAdvance(medida) + 16));
+        return b;
+    };
+    SpeedButton10 =
+        botao("SpeedButton10", QStringLiteral("F1-&Abrir"), QStringLiteral("F1-E&ncerrar"));
+    SpeedButton9 = botao("SpeedButton9", QStringLiteral("F2-P&roduto"));
+    SpeedButton8 = botao("SpeedButton8", QStringLiteral("F3-&Espécie"));
+    SpeedButton7 = botao("SpeedButton7", QStringLiteral("F4-&Tipif."));
+    B_Confirma = botao("B_Confirma", QStringLiteral("F5 - &Confirma"));
+    SpeedButton6 = botao("SpeedButton6", QStringLiteral("F6-&Qual."));
+    SpeedButton5 = botao("SpeedButton5", QStringLiteral("F7-Pe&so"));
+    SpeedButton4 = botao("SpeedButton4", QStringLiteral("F8-&Gancheira"));
+    SpeedButton2 = botao("SpeedButton2", QStringLiteral("F9-&Tara"));
+    SpeedButton11 = botao("SpeedButton11", QStringLiteral("F10-&Ultima"));
+    btnEstornarEtiquetas = botao("btnEstornarEtiquetas", QStringLiteral("Alt+F10-Et&iq."));
+    SpeedButton13 = botao("SpeedButton13", QStringLiteral("F11-&Lote"));
+    pnlParar = cria<QWidget>(ToolBar1, "pnlParar");
+    b_parar = forms::criaBotaoRapido(pnlParar, QStringLiteral("b_parar"),
+                                     QStringLiteral("Alt+F12-Parar"));
+    (new QHBoxLayout(pnlParar))->addWidget(b_parar);
+    pnlParar->layout()->setContentsMargins(0, 0, 0, 0);
+    ToolBar1->layout()->addWidget(pnlParar);
+    pnlParar->hide();
+    btnRetornarMateriaPrima = botao("btnRetornarMateriaPrima", QStringLiteral("Retornar M.P."));
+    btnImpressora = botao("btnImpressora", QStringLiteral("&Impressora"));
+    SpeedButton3 = botao("SpeedButton3", QStringLiteral("Configurar"));
+
+    QWidget *area = clientArea();
+    auto *principal = new QVBoxLayout(area);
+
+    // Order strip
+    auto *ordem = new QHBoxLayout;
+    lblOrdemProducao = rotulo(area, "lblOrdemProducao", QStringLiteral("O.P.:"));
+    cmbOrdemProducao = cria<QComboBox>(area, "cmbOrdemProducao");
+    cmbOrdemProducao->setMinimumWidth(380);
+    txtOrdemProducao = rotulo(area, "txtOrdemProducao", QString());
+    lblTerminal = rotulo(area, "lblTerminal", QStringLiteral("Terminal"));
+    txtTerminal = rotulo(area, "txtTerminal", QString());
+    lblFormaEntrada = rotulo(area, "lblFormaEntrada", QStringLiteral("Forma de Entrada"));
+    cxRadioGroup1 = cria<QGroupBox>(area, "cxRadioGroup1");
+    grupoFormaEntrada = new QButtonGroup(cxRadioGroup1);
+    auto *modos = new QHBoxLayout(cxRadioGroup1);
+    int indice = 0;
+    for (auto [nome, texto, destino] :
+         {std::tuple{"rbBalanca", "Balança", &rbBalanca},
+          std::tuple{"rbManual", "Manual", &rbManual}, std::tuple{"rbLeitor", "Leitor", &rbLeitor},
+          std::tuple{"rbLeitorBalanca", "Leitor e Balança", &rbLeitorBalanca}}) {
+        *destino = cria<QRadioButton>(cxRadioGroup1, nome);
+        (*destino)->setText(QString::fromUtf8(texto));
+        grupoFormaEntrada->addButton(*destino, indice++);
+        modos->addWidget(*destino);
+    }
+    for (QWidget *w :
+         {static_cast<QWidget *>(lblOrdemProducao), static_cast<QWidget *>(cmbOrdemProducao),
+          static_cast<QWidget *>(txtOrdemProducao), static_cast<QWidget *>(lblTerminal),
+          static_cast<QWidget *>(txtTerminal), static_cast<QWidget *>(lblFormaEntrada),
+          static_cast<QWidget *>(cxRadioGroup1)})
+        ordem->addWidget(w);
+    Panel_Enderecamento = painel(area, "Panel_Enderecamento");
+    DBLookupComboBox4 = cria<QComboBox>(Panel_Enderecamento, "DBLookupComboBox4");
+    auto *endereco = new QHBoxLayout(Panel_Enderecamento);
+    endereco->addWidget(new QLabel(QStringLiteral("Endereçamento"), Panel_Enderecamento));
+    endereco->addWidget(DBLookupComboBox4);
+    ordem->addWidget(Panel_Enderecamento);
+    ordem->addStretch(1);
+    principal->addLayout(ordem);
+
+    // Entry fields on the left, weights and tares on the right
+    auto *meio = new QHBoxLayout;
+    auto *campos = new QGridLayout;
+    pnlDadosEspecie = painel(area, "pnlDadosEspecie");
+    auto *especie = new QGridLayout(pnlDadosEspecie);
+    DBLookupComboBox1 = cria<QComboBox>(pnlDadosEspecie, "DBLookupComboBox1");
+    DBLookupComboBox2 = cria<QComboBox>(pnlDadosEspecie, "DBLookupComboBox2");
+    DBLookupComboBox3 = cria<QComboBox>(pnlDadosEspecie, "DBLookupComboBox3");
+    especie->addWidget(new QLabel(QStringLiteral("Espécie"), pnlDadosEspecie), 0, 0);
+    especie->addWidget(DBLookupComboBox1, 0, 1);
+    especie->addWidget(new QLabel(QStringLiteral("Tipificação"), pnlDadosEspecie), 1, 0);
+    especie->addWidget(DBLookupComboBox2, 1, 1);
+    especie->addWidget(new QLabel(QStringLiteral("Qualidade"), pnlDadosEspecie), 2, 0);
+    especie->addWidget(DBLookupComboBox3, 2, 1);
+    campos->addWidget(pnlDadosEspecie, 0, 0, 1, 4);
+
+    Edit4 = cria<QLineEdit>(area, "Edit4");
+    SpeedButton12 =
+        forms::criaBotaoRapido(area, QStringLiteral("SpeedButton12"), QStringLiteral("..."));
+    Label16 = rotulo(area, "Label16", QString());
+    campos->addWidget(new QLabel(QStringLiteral("Lote"), area), 1, 0);
+    campos->addWidget(Edit4, 1, 1);
+    campos->addWidget(SpeedButton12, 1, 2);
+    campos->addWidget(Label16, 1, 3);
+    Edit3 = cria<QLineEdit>(area, "Edit3");
+    SpeedButton1 =
+        forms::criaBotaoRapido(area, QStringLiteral("SpeedButton1"), QStringLiteral("..."));
+    Label13 = rotulo(area, "Label13", QString());
+    campos->addWidget(new QLabel(QStringLiteral("Produto"), area), 2, 0);
+    campos->addWidget(Edit3, 2, 1);
+    campos->addWidget(SpeedButton1, 2, 2);
+    campos->addWidget(Label13, 2, 3);
+    Edit1 = cria<QLineEdit>(area, "Edit1");
+    Edit1->setReadOnly(true);
+    campos->addWidget(new QLabel(QStringLiteral("Número"), area), 3, 0);
+    campos->addWidget(Edit1, 3, 1);
+    Edit2 = cria<QLineEdit>(area, "Edit2");
+    Edit2->setReadOnly(true);
+    nEdtQtdManual = numero(area, "nEdtQtdManual", 0);
+    nEdtQtdManual->setValue(1);
+    campos->addWidget(new QLabel(QStringLiteral("Peso"), area), 4, 0);
+    campos->addWidget(Edit2, 4, 1);
+    campos->addWidget(nEdtQtdManual, 4, 3);
+
+    Panel_Etiqueta = painel(area, "Panel_Etiqueta");
+    auto *etiqueta = new QHBoxLayout(Panel_Etiqueta);
+    Edit6 = cria<QLineEdit>(Panel_Etiqueta, "Edit6");
+    Edit6->setEnabled(false);
+    CheckBox2 = cria<QCheckBox>(Panel_Etiqueta, "CheckBox2");
+    CheckBox2->setText(QStringLiteral("F12 - Manual "));
+    btnOp = forms::criaBotaoRapido(Panel_Etiqueta, QStringLiteral("btnOp"), QStringLiteral("OP"));
+    btnOp->hide();
+    etiqueta->addWidget(new QLabel(QStringLiteral("Etiqueta"), Panel_Etiqueta));
+    etiqueta->addWidget(Edit6);
+    etiqueta->addWidget(btnOp);
+    etiqueta->addWidget(CheckBox2);
+    campos->addWidget(Panel_Etiqueta, 5, 0, 1, 4);
+    pnlMensagem = painel(area, "pnlMensagem");
+    lblMensagem = rotulo(pnlMensagem, "lblMensagem", QString());
+    (new QHBoxLayout(pnlMensagem))->addWidget(lblMensagem);
+    campos->addWidget(pnlMensagem, 6, 0, 1, 4);
+    meio->addLayout(campos, 1);
+
+    // Weights and the scale
+    Panel9 = painel(area, "Panel9");
+    auto *pesos = new QGridLayout(Panel9);
+    QFont grande = font();
+    grande.setPointSize(20);
+    grande.setBold(true);
+    Label8 = rotulo(Panel9, "Label8", QStringLiteral("0"));
+    Label19 = rotulo(Panel9, "Label19", QStringLiteral("-0.000"));
+    Label22 = rotulo(Panel9, "Label22", QStringLiteral("-0.000"));
+    pesos->addWidget(new QLabel(QStringLiteral("Bruto"), Panel9), 0, 0);
+    pesos->addWidget(new QLabel(QStringLiteral("Tara"), Panel9), 0, 1);
+    pesos->addWidget(new QLabel(QStringLiteral("Líquido"), Panel9), 0, 2);
+    int coluna = 0;
+    for (QLabel *l : {Label8, Label19, Label22}) {
+        l->setFont(grande);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pesos->addWidget(l, 1, coluna++);
+    }
+    lblBalanca = rotulo(Panel9, "lblBalanca", QStringLiteral("Balança"));
+    cmbBalanca = cria<QComboBox>(Panel9, "cmbBalanca");
+    b_Liga = cria<QToolButton>(Panel9, "b_Liga");
+    b_Liga->setCheckable(true);
+    b_Liga->setText(QStringLiteral("Balança"));
+    CheckBox1 = cria<QCheckBox>(Panel9, "CheckBox1");
+    CheckBox1->setText(QStringLiteral("&Pesagem Automática"));
+    ChkPesagemManual = cria<QCheckBox>(Panel9, "ChkPesagemManual");
+    ChkPesagemManual->setText(QStringLiteral("Pesagem Manual"));
+    ChkPesagemManual->hide();
+    lblAguardandoPesagem =
+        rotulo(Panel9, "lblAguardandoPesagem", QStringLiteral("Aguardando Pesagem ..."));
+    Label28 = rotulo(Panel9, "Label28", QStringLiteral("Peso Confirmado!"));
+    Label28->hide();
+    pesos->addWidget(lblBalanca, 2, 0);
+    pesos->addWidget(cmbBalanca, 2, 1);
+    pesos->addWidget(b_Liga, 2, 2);
+    pesos->addWidget(CheckBox1, 3, 0);
+    pesos->addWidget(ChkPesagemManual, 3, 1);
+    pesos->addWidget(lblAguardandoPesagem, 4, 0, 1, 2);
+    pesos->addWidget(Label28, 4, 2);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3000);
+
+    auto *direita = new QVBoxLayout;
+    direita->addWidget(Panel9);
+
+    // The hook-rack tare panel
+    pnlTaraGancheira = painel(area, "pnlTaraGancheira");
+    auto *gancheira = new QGridLayout(pnlTaraGancheira);
+    NumEdit1 = numero(pnlTaraGancheira, "NumEdit1", 1);
+    cbGancheira = cria<QCheckBox>(pnlTaraGancheira, "cbGancheira");
+    cbGancheira->setText(QStringLiteral("Gancheira"));
+    SpinGancheira = cria<QSpinBox>(pnlTaraGancheira, "SpinGancheira");
+    SpinGancheira->setMinimum(1);
+    lblGancheira = rotulo(pnlTaraGancheira, "lblGancheira", QStringLiteral("Tara Gancheira"));
+    edtTaraGancheira = numero(pnlTaraGancheira, "edtTaraGancheira", 1);
+    chkBalancim = cria<QCheckBox>(pnlTaraGancheira, "chkBalancim");
+    chkBalancim->setText(QStringLiteral("Balancim"));
+    edtTaraBalancim = numero(pnlTaraGancheira, "edtTaraBalancim", 3);
+    edtTaraBalancim->setReadOnly(true);
+    edtTaraBalancim->hide();
+    gancheira->addWidget(new QLabel(QStringLiteral("Tara Carretilha"), pnlTaraGancheira), 0, 0);
+    gancheira->addWidget(NumEdit1, 0, 1);
+    gancheira->addWidget(cbGancheira, 1, 0);
+    gancheira->addWidget(SpinGancheira, 1, 1);
+    gancheira->addWidget(lblGancheira, 2, 0);
+    gancheira->addWidget(edtTaraGancheira, 2, 1);
+    gancheira->addWidget(chkBalancim, 3, 0);
+    gancheira->addWidget(edtTaraBalancim, 3, 1);
+    direita->addWidget(pnlTaraGancheira);
+
+    // The container tare panel
+    pnlRecipienteIndustrial = painel(area, "pnlRecipienteIndustrial");
+    auto *recipiente = new QGridLayout(pnlRecipienteIndustrial);
+    cmbRecipienteIndustrial = cria<QComboBox>(pnlRecipienteIndustrial, "cmbRecipienteIndustrial");
+    edtVaras = numero(pnlRecipienteIndustrial, "edtVaras", 0);
+    lblTaraCarrinho = rotulo(pnlRecipienteIndustrial, "lblTaraCarrinho", QStringLiteral("0.000"));
+    lblTaraVara = rotulo(pnlRecipienteIndustrial, "lblTaraVara", QStringLiteral("0.000"));
+    lblTaraTotalRecipiente =
+        rotulo(pnlRecipienteIndustrial, "lblTaraTotalRecipiente", QStringLiteral("0.000"));
+    recipiente->addWidget(new QLabel(QStringLiteral("Recipiente"), pnlRecipienteIndustrial), 0, 0);
+    recipiente->addWidget(cmbRecipienteIndustrial, 0, 1);
+    recipiente->addWidget(new QLabel(QStringLiteral("Varas"), pnlRecipienteIndustrial), 1, 0);
+    recipiente->addWidget(edtVaras, 1, 1);
+    recipiente->addWidget(new QLabel(QStringLiteral("Recipiente"), pnlRecipienteIndustrial), 2, 0);
+    recipiente->addWidget(lblTaraCarrinho, 2, 1);
+    recipiente->addWidget(new QLabel(QStringLiteral("Vara"), pnlRecipienteIndustrial), 3, 0);
+    recipiente->addWidget(lblTaraVara, 3, 1);
+    recipiente->addWidget(new QLabel(QStringLiteral("Total Tara"), pnlRecipienteIndustrial), 4, 0);
+    recipiente->addWidget(lblTaraTotalRecipiente, 4, 1);
+    pnlRecipienteIndustrial->hide();
+    direita->addWidget(pnlRecipienteIndustrial);
+    meio->addLayout(direita);
+    principal->addLayout(meio);
+
+    // Totals and the list
+    auto *totais = new QHBoxLayout;
+    totalOP = painelTotal(area, "pnlTotalOP", QStringLiteral("O.P."), QStringLiteral("OP"));
+    totalProduto =
+        painelTotal(area, "pnlTotalProduto", QStringLiteral("Produto"), QStringLiteral("Produto"));
+    totalDia = painelTotal(area, "pnlTotalDia", QStringLiteral("Dia"), QStringLiteral("Dia"));
+    for (const PainelTotal *p : {&totalOP, &totalProduto, &totalDia})
+        totais->addWidget(p->painel);
+    principal->addLayout(totais);
+    DBGrid1 = cria<QTableView>(area, "DBGrid1");
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->hide();
+    principal->addWidget(DBGrid1, 1);
+}
+
+} // namespace weighing

@@ -1,0 +1,209 @@
+#pragma once
+// The weighing station ("Detalhes Entrada Produção"): one operator records the production of
+// one order. It reads its context (line, order, company parameters, production date, station
+// name) from the board it was opened from, keeps its state in one EstadoEstacao and holds the
+// datasets, keys and tares of the screen. Weighing confirmation, label reading, reversals and
+// the production stop are handled elsewhere and hook in through the methods below.
+
+#include "db/Query.h"
+#include "weighing/scale/BalancaEstacao.h"
+#include "weighing/confirmation/ConfirmacaoGravacao.h"
+#include "weighing/state/EstadoEstacao.h"
+#include "weighing/station/TCF_PesagemDesossaDetalhe.h"
+
+#include <functional>
+#include <memory>
+
+class QAbstractTableModel;
+
+namespace forms {
+class AlarmPlayer;
+}
+namespace labels {
+class TF_PesagemQuarteioImpressora;
+}
+
+namespace weighing {
+
+class TF_PesagemDesossa;
+
+class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe
+{
+    Q_OBJECT
+public:
+    explicit TF_PesagemDesossaDetalhe(TF_PesagemDesossa &board, QWidget *parent = nullptr);
+    ~TF_PesagemDesossaDetalhe() override;
+
+    station::EstadoEstacao estado;
+
+    // Datasets of the screen
+    db::Query Q_OrdemProducao;
+    db::Query Q_Principal;
+    db::Query Q_Total;
+    db::Query Q_Especie;
+    db::Query Q_SiglaTipificacao;
+    db::Query Q_QualidadeCarcaca;
+    db::Query Q_Funcionario;
+    db::Query Q_Parametros;
+    db::Query Q_ParametrosVendas;
+    db::Query Q_ParametroNumeroEtiqueta;
+    db::Query Q_Enderecamento;
+    db::Query Q_RecipienteIndustrial;
+
+    labels::TF_PesagemQuarteioImpressora *F_PesagemQuarteioImpressora;
+    forms::AlarmPlayer *PlayerOk;
+    forms::AlarmPlayer *PlayerErro;
+
+    // Operations other parts of the station call
+    void AtualizaGrids();
+    void LimpaDados();
+    void AtualizaNumeroCarcaca();
+    void GravaLog();
+    void TocarSom(int Tipo);
+    QString sqlBuscaProduto(bool FiltroPesquisa);
+    bool verifica_habilitado_ue();
+    double LerParametroPcp(const QString &coluna);
+    void cmbOrdemProducaoClick();
+    void SpeedButton10Click();
+    void AjustarPainelEnderecamento();
+    void LiberarMemoria();
+    bool BuscarOpTendalAtiva();
+    void DesmontarPallet(qint64 idPallet);
+
+    // Handlers
+    // The form's keys; true when the key was used.
+    bool FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores);
+    void cxRadioGroup1Click(int indice);
+    void desligaBalanca(); // the toolbar's "scale off"
+    void SpeedButton9Click();
+    void SpeedButton8Click();
+    void SpeedButton7Click();
+    void SpeedButton6Click();
+    void SpeedButton5Click();
+    void SpeedButton13Click();
+    void CheckBox2Click();
+    void Edit4Exit();
+    void SpeedButton12Click();
+    void SpeedButton1Click();
+    void btnImpressoraClick();
+
+    // Tares
+    void CarregarTarasFixas();
+    void habilitaPaineisTara(const QString &vCodigoProduto);
+    void setTaraRecipiente();
+    void SelecionarRecipienteAnterior();
+    void SpeedButton4Click(bool peloBotao = true);
+    void cbGancheiraClick();
+    // The hook-rack box applied; keepTare leaves the hook-rack tare F8 has just loaded.
+    void aplicaGancheira(bool manterTara);
+    void edtTaraGancheiraExit();
+    void NumEdit1Exit();
+    void chkBalancimClick();
+    void SpeedButton2Click(bool peloBotao = true);
+    void edtVarasExit();
+    // Product entry: the product's trolley, beam and hook-rack tares.
+    void aplicaTarasDoProduto(qint64 taraCarretilha, qint64 taraBalancim, qint64 taraGancheira);
+    // The total tare in grams (trolley + hook rack + container + beam fields).
+    qint64 taraTotal() const;
+    void atualizaTara();
+
+    TF_PesagemDesossa &board() const { return m_board; }
+
+    // Scale side
+    // The station's scale: its selector, ports, frames and the weight switch b_Liga. Created
+    // with the station and destroyed with it, before the widgets it drives.
+    std::unique_ptr<BalancaEstacao> balanca;
+    // The confirmation of a weighing (F5, the automatic weighing, an on-demand scale's answer,
+    // the manual weight); does nothing until the confirmation is plugged in.
+    std::function<void(QObject *sender)> confirmar = [](QObject *) {};
+    void ChkPesagemManualClick();
+    void Edit2Exit();
+    void nEdtQtdManualExit();
+    // Created with the station; opened at show, after the station's scales are known.
+    void criaBalanca();
+    void abreBalancas();
+    // The manual-weighing state of ChkPesagemManual for an operator allowed to read weights.
+    void aplicaPesagemManual(bool manual);
+    bool direitoFuncionario(const char *coluna) const;
+    // End of the scale side
+
+    // Confirmation
+    // "F5 - &Confirma": checks the weighing, records it with its labels in one transaction and
+    // readies the station for the next one. The sender is the scale's packet splitter when an
+    // on-demand scale answers; any other sender is the operator asking.
+    void B_ConfirmaClick(QObject *sender);
+    // After every confirmation: the totals, and the order goes into production once per opening.
+    void TestaNumeracaoPecas();
+    // Called at the end of the constructor: the scale side, F5 and the manual weight confirm
+    // through B_ConfirmaClick.
+    void ligaConfirmacao();
+    // LOTE_ETIQUETA and DIA of the carcass last checked for its destination market, printed on
+    // the destination label (null until a carcass is checked).
+    db::Value loteEtiquetaDestino, diaDestino;
+
+private:
+    enum class Desfecho { Recusada, Parada, NadaGravado, Gravada, Falhou };
+    Desfecho checaEGrava();
+    // Every refusal: the error sound, the message and the refusal flags.
+    void recusa(const QString &texto, int tamanho);
+    void marcaRecusa();
+    bool checagensIniciais();
+    // The weight-warning window without its release button; true when the operator cancelled.
+    bool avisoPesagem(const QString &texto, int tamanho);
+    station::DadosPesagem dadosDaTela();
+    // The per-piece checks inside the recording; a refusal is shown once the recording is undone.
+    void checaPeca(const station::PecaGravacao &peca, std::function<void()> &mostraRecusa);
+    // The order's labels on the printer port; the messages of missing or inactive layouts.
+    QStringList imprimeEtiquetas();
+    void fechaGravacao();
+    void prontoParaProxima(bool nadaGravado);
+    void fimDaConfirmacao();
+    void esperaBalancaSobDemanda();
+    bool leitorTeclado() const;
+    qint64 m_pesoPeca = 0;
+    int m_pecas = 1;
+    // End of the confirmation
+
+protected:
+    void FormShow() override;
+    bool FormKeyPress(QWidget *alvo, QKeyEvent *tecla) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void liga();
+    // Values of the board's current rows.
+    db::Field ordem(const char *coluna) const;
+    db::Field linha(const char *coluna) const;
+    int parametroBoard(const char *coluna) const;
+    qint64 empresa() const;
+    qint64 familia() const;
+    // Show-sequence steps kept apart for reading.
+    void abreOrdens();
+    void escolheFormaEntrada();
+    void aplicaDireitos();
+    void abreListas();
+    void ajustaVersaoEstoque();
+    void posicionaOrdem();
+    void totaisVisiveis();
+    void mostraTotais();
+    void preencheCombo(QComboBox *combo, db::Query &q, const char *texto, const char *chave);
+    void abrePrincipal();
+    void bloqueiaTela(const QString &aviso);
+    void mensagemGrande(const QString &texto, int tamanho);
+    qint64 gramas(const QString &texto) const;
+    qint64 campoGramas(const forms::TNumEdit *campo) const;
+    void defineGramas(forms::TNumEdit *campo, qint64 gramas);
+    qint64 pesoRecipienteEscolhido() const;
+    void recusaTaraNegativa(const QString &mensagem, QWidget *campo);
+    void abreLookup(const QString &texto, const std::function<void(const QVariant &)> &escolhido);
+    static QAbstractTableModel *criaModeloPrincipal(TF_PesagemDesossaDetalhe *estacao);
+
+    TF_PesagemDesossa &m_board;
+    db::Database &m_db;
+    QAbstractTableModel *m_modeloPrincipal;
+    bool m_permitePesagemManual = false;
+    bool m_pesagemManual = false;
+    qint64 codigoProdutoOld = 0;
+};
+
+} // namespace weighing

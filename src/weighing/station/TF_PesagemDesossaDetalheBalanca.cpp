@@ -1,0 +1,170 @@
+// The station's scale side plugged in: the scale object with the station's widgets and hooks,
+// its opening at show, F5 and the manual weight (ChkPesagemManual, leaving the weight and the
+// manual quantity).
+#include "weighing/station/TF_PesagemDesossaDetalhe.h"
+
+#include "db/Value.h"
+#include "shared/Guard.h"
+#include "forms/TNumEdit.h"
+#include "forms/BoardMessages.h"
+#include "weighing/scale/LeituraBalanca.h"
+#include "weighing/station/StationRules.h"
+#include "weighing/board/TF_PesagemDesossa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+namespace weighing {
+
+using namespace station;
+
+namespace {
+
+// Runs the weight field's exit handler when it loses the focus.
+class SaidaDoPeso : public QObject
+{
+public:
+    SaidaDoPeso(QWidget *campo, std::function<void()> acao)
+        : QObject(campo), m_acao(std::move(acao))
+    {
+        campo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Another window taking over is no exit from the field.
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            entry::guarded(m_acao);
+        return false;
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+
+} // namespace
+
+bool TF_PesagemDesossaDetalhe::direitoFuncionario(const char *coluna) const
+{
+    return Q_Funcionario.isOpen() && !Q_Funcionario.eof() &&
+           Q_Funcionario.field(QString::fromLatin1(coluna)).asInteger() == 1;
+}
+
+void TF_PesagemDesossaDetalhe::criaBalanca()
+{
+    WidgetsBalanca w;
+    w.Label8 = Label8;
+    w.Label19 = Label19;
+    w.Label22 = Label22;
+    w.Edit2 = Edit2;
+    w.B_Confirma = B_Confirma;
+    w.CheckBox1 = CheckBox1;
+    w.ChkPesagemManual = ChkPesagemManual;
+    w.CheckBox2 = CheckBox2;
+    w.cmbBalanca = cmbBalanca;
+    w.lblBalanca = lblBalanca;
+    w.lblAguardandoPesagem = lblAguardandoPesagem;
+    w.Label28 = Label28;
+    w.Timer1 = Timer1;
+    w.b_Liga = b_Liga;
+    // The station has no serial label reader of its own yet: reader 1 stays closed.
+
+    GanchosBalanca g;
+    g.dados = [this] {
+        DadosEstacao d;
+        d.taraTotal = taraTotal();
+        d.pnlMensagemVisivel = pnlMensagem->isVisibleTo(this);
+        const int coluna =
+            Q_Principal.isOpen() ? Q_Principal.fieldIndex(QStringLiteral("Peso")) : -1;
+        const QModelIndex atual = DBGrid1->currentIndex();
+        const int linhaAtual = atual.isValid() ? atual.row() : 0;
+        if (coluna >= 0 && linhaAtual < Q_Principal.rowCount())
+            d.pesoLinhaAtual = Q_Principal.fieldAt(linhaAtual, coluna).asGrams();
+        return d;
+    };
+    g.CheckBox2Click = [this] { CheckBox2Click(); };
+    g.B_ConfirmaClick = [this](QObject *sender) {
+        if (confirmar)
+            confirmar(sender);
+    };
+    g.permitePesagemAutomatica = [this] {
+        return direitoFuncionario("PERMITIR_PESAGEM_DESOSSA_AUT");
+    };
+    g.mostrarErro = [this](const QString &texto) { board::erro(this, texto); };
+
+    const db::Query &linhas = m_board.Q_Linha;
+    const int codigoEmpresa = linhas.isOpen() && !linhas.eof() ? int(empresa()) : 0;
+    balanca = std::make_unique<BalancaEstacao>(estado, m_db, codigoEmpresa, m_board.NomeTerminal, w,
+                                               std::move(g));
+
+    entry::connectGuarded(B_Confirma, &QToolButton::clicked, this,
+                          [this] { confirmar(B_Confirma); });
+    entry::connectGuarded(ChkPesagemManual, &QCheckBox::clicked, this,
+                          [this] { ChkPesagemManualClick(); });
+    entry::connectGuarded(nEdtQtdManual, &forms::TNumEdit::OnExit, this,
+                          [this] { nEdtQtdManualExit(); });
+    new SaidaDoPeso(Edit2, [this] { Edit2Exit(); });
+}
+
+void TF_PesagemDesossaDetalhe::abreBalancas()
+{
+    balanca->abrir();
+    // The fixed routine reads its frame format from the board's row of this station.
+    balanca->setParametrosLeituraFixa(parametrosLeituraFixa(m_board.Q_Parametro_Balanca));
+}
+
+// Manual weighing: the weight is typed, the scale is off; unticked, the scale reads again.
+void TF_PesagemDesossaDetalhe::aplicaPesagemManual(bool manual)
+{
+    Edit2->setReadOnly(!manual);
+    // The switch runs its own on/off action when it changes; otherwise the action runs here.
+    if (b_Liga->isChecked() != !manual)
+        b_Liga->setChecked(!manual);
+    else if (manual)
+        balanca->b_LigaOff();
+    else
+        balanca->b_LigaOn();
+    B_Confirma->setEnabled(manual);
+    Panel9->setVisible(!manual);
+    estado.Pesando = !manual;
+}
+
+void TF_PesagemDesossaDetalhe::ChkPesagemManualClick()
+{
+    if (direitoFuncionario("PESAGEM_DESOSSA_LEITOR"))
+        aplicaPesagemManual(ChkPesagemManual->isChecked());
+}
+
+// Leaving a typed weight confirms it; a refused weight gives way to the tare display.
+void TF_PesagemDesossaDetalhe::Edit2Exit()
+{
+    if (ChkPesagemManual->isChecked() && gramas(Edit2->text()) > 0) {
+        confirmar(Edit2);
+        if (!estado.PermiteGravar)
+            Edit2->setText(Label19->text());
+        if (estado.leitor_usb) {
+            Edit6->setEnabled(true);
+            Edit6->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    if (direitoFuncionario("PESAGEM_DESOSSA_LEITOR") && ChkPesagemManual->isChecked())
+        aplicaPesagemManual(true);
+}
+
+void TF_PesagemDesossaDetalhe::nEdtQtdManualExit()
+{
+    if (estado.formaEntrada == Manual && gramas(Edit2->text()) > 0 && nEdtQtdManual->Value() > 0)
+        B_Confirma->click();
+}
+
+} // namespace weighing

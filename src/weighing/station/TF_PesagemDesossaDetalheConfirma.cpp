@@ -1,0 +1,615 @@
+// The weighing confirmation ("F5 - &Confirma"): the on-demand scale's gate, the checks in their
+// order, the recording of every piece with the order's labels in one transaction, and the steps
+// that ready the station for the next weighing.
+#include "weighing/station/TF_PesagemDesossaDetalhe.h"
+
+#include "db/DatabaseError.h"
+#include "shared/Guard.h"
+#include "shared/SharedRoutines.h"
+#include "forms/TF_Mensagem.h"
+#include "forms/TF_MensagensPesagemDesossa.h"
+#include "forms/TNumEdit.h"
+#include "labels/PortDialogs.h"
+#include "labels/SaidaEtiquetaLayoutExp.h"
+#include "weighing/confirmation/ConfirmacaoChecagens.h"
+#include "weighing/confirmation/ConfirmacaoValores.h"
+#include "weighing/destination/DestinoStatements.h"
+#include "weighing/state/StationTares.h"
+#include "weighing/board/TF_PesagemDesossa.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+
+namespace weighing {
+
+using namespace station;
+
+namespace {
+
+// The station's own activity, which the production-stop control counts as the operator's.
+const QEvent::Type kEventoAtividade = QEvent::User;
+// An on-demand scale is given time to settle before it is asked again.
+constexpr unsigned long kEsperaBalancaMs = 3000;
+
+qint64 chaveDoCombo(const QComboBox *combo)
+{
+    return combo->currentIndex() >= 0 ? combo->currentData().toLongLong() : 0;
+}
+
+// The id a refused weighing is logged with (it is never recorded).
+qint64 proximaPesagem(db::Database &db)
+{
+    return qint64(entry::ProximoSequencial(db, QStringLiteral("KOLVA_PEC.SQ_PESAGEM_DESOSSA")));
+}
+
+} // namespace
+
+void TF_PesagemDesossaDetalhe::ligaConfirmacao()
+{
+    confirmar = [this](QObject *s) { B_ConfirmaClick(s); };
+}
+
+bool TF_PesagemDesossaDetalhe::leitorTeclado() const
+{
+    return balanca->parametroPeriferico.TipoLeitor == u"L";
+}
+
+void TF_PesagemDesossaDetalhe::marcaRecusa()
+{
+    estado.v_erro = true;
+    if (CheckBox2->isChecked() && modoComLeitor(estado.formaEntrada) && leitorTeclado())
+        estado.erroUSB = true;
+    if (estado.lendo_gancheira)
+        estado.erroEtqGancheira = true;
+}
+
+void TF_PesagemDesossaDetalhe::recusa(const QString &texto, int tamanho)
+{
+    TocarSom(1);
+    marcaRecusa();
+    mensagemGrande(texto, tamanho);
+}
+
+bool TF_PesagemDesossaDetalhe::avisoPesagem(const QString &texto, int tamanho)
+{
+    forms::TF_MensagensPesagemDesossa aviso(this);
+    aviso.Label1->setText(texto);
+    QFont fonte = aviso.Label1->font();
+    fonte.setPointSize(tamanho);
+    aviso.Label1->setFont(fonte);
+    aviso.B_Continuar->hide(); // weights are never released at the station
+    aviso.GravaLog = [this] { GravaLog(); };
+    aviso.exec();
+    return aviso.Cancelou;
+}
+
+void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *sender)
+{
+    if (pnlParar->isVisible())
+        QCoreApplication::postEvent(this, new QEvent(kEventoAtividade));
+    const bool sobDemanda = balanca->parametroPeriferico.protocoloBalancaPrix == 1;
+    if (sobDemanda && sender != balanca->ComDataPacketBalanca()) {
+        // The operator asks: the scale is asked for a weight, which confirms when it arrives.
+        if (SpeedButton10->text() != kLegendaAbrir) {
+            estado.Nova_Pesagem = true;
+            estado.Pesando = false;
+            balanca->enviarComandoLeitura();
+        } else {
+            recusa(kMsgAbrirPesagem, kFonteMensagemGrande);
+        }
+        return;
+    }
+    if (sobDemanda) {
+        lblAguardandoPesagem->hide();
+        QCoreApplication::processEvents();
+    }
+    estado.v_erro = false;
+    const Desfecho desfecho = checaEGrava();
+    if (desfecho == Desfecho::Gravada || desfecho == Desfecho::Falhou ||
+        desfecho == Desfecho::NadaGravado)
+        prontoParaProxima(desfecho == Desfecho::NadaGravado);
+    fimDaConfirmacao();
+}
+
+// The checks before any weight is looked at; false when the confirmation ends here.
+bool TF_PesagemDesossaDetalhe::checagensIniciais()
+{
+    const QString produto = Edit3->text().trimmed();
+    const qint64 idOrdem = ordem("ID_ORDEM_PRODUCAO").asInteger();
+    const qint64 idTabela = ordem("ID_TABELA_PCP").asInteger();
+    if (const auto r = checarProdutoRecepcao(m_db, produto, idOrdem, idTabela)) {
+        // Not a refusal of the weighing: only the raw material read is remembered.
+        mensagemGrande(r->texto, r->tamanhoFonte);
+        estado.vUltimoCodigoBarraConfirmado = estado.CodBarra;
+        return false;
+    }
+    estado.PermiteGravar = true;
+
+    FamiliaOrdem familiaOrdem;
+    familiaOrdem.versaoControleEstoque = estado.versaoControleEstoque;
+    familiaOrdem.utilizaRendimento = estado.utiliza_rendimento;
+    familiaOrdem.idFamilia = familia();
+    familiaOrdem.descricaoFamilia = ordem("DESC_FAMILIA").asString();
+    familiaOrdem.idTabelaPcp = idTabela;
+    std::optional<Recusa> r = checarProdutoFamilia(m_db, produto, familiaOrdem);
+    if (!r)
+        r = checarTabelaPcp(m_db, idTabela);
+    if (r) {
+        recusa(r->texto, r->tamanhoFonte);
+        return false;
+    }
+
+    const bool etiquetaPodeFocar = Edit6->isEnabled() && Edit6->isVisibleTo(this);
+    if ((etiquetaPodeFocar || !leitorTeclado()) && Edit6->text().isEmpty() &&
+        Panel_Etiqueta->isVisibleTo(this)) {
+        recusa(kMsgLerEtiquetaAntes, kFonteMensagemGrande);
+        return false;
+    }
+    // A rail pallet being read is weighed by the pallet weighing, not part of the station yet.
+    const bool quebraFrio =
+        !Q_Parametros.eof() &&
+        Q_Parametros.field(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).asInteger() == 1;
+    if (estado.formaEntrada == LeitorBalanca && !estado.LeuEtiquetaRastreabilidade &&
+        !estado.LeuProdutoCompostoBalanca && !estado.vLendoPalletAgrupadoPorLote && !quebraFrio) {
+        recusa(kMsgRastreabilidadeObrigatoria, kFonteMensagemGrande);
+        return false;
+    }
+    if (estado.LeuProdutoCompostoBalanca && estado.formaEntrada != LeitorBalanca) {
+        recusa(kMsgProdutoCompostoForaLeitorBalanca, kFonteMensagemGrande);
+        return false;
+    }
+    if (produto.isEmpty()) {
+        recusa(kMsgProdutoNaoInformado, kFonteMensagemGrande);
+        return false;
+    }
+    return true;
+}
+
+TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
+{
+    if (!checagensIniciais())
+        return Desfecho::Recusada;
+    if (!B_Confirma->isEnabled()) {
+        estado.vUltimoCodigoBarraConfirmado = estado.CodBarra;
+        return Desfecho::Parada;
+    }
+    const int forma = grupoFormaEntrada->checkedId();
+    if (forma < 0) {
+        recusa(kMsgInformeFormaEntrada, kFonteCaixaMensagem);
+        return Desfecho::Recusada;
+    }
+    estado.formaEntrada = forma;
+    if (modoComLeitor(forma)) {
+        ContextoDestino c = contextoDestino(estado);
+        c.idOrdemProducao = ordem("ID_ORDEM_PRODUCAO").asInteger();
+        c.operacao = ordem("OPERACAO").asString();
+        if (!ordem("DATA_ABATE").isNull())
+            c.dataAbate = ordem("DATA_ABATE").asDateTime().date();
+        c.lado = QString::number(estado.banda);
+        c.codigoEmpresa = empresa();
+        c.numeroCaixa = estado.CodBarra;
+        const ResultadoDestino d = ValidarMercadoDestino(m_db, c);
+        estado.id_registro_abate = d.id_registro_abate;
+        estado.id_carcaca_pesagem = d.id_carcaca_pesagem;
+        loteEtiquetaDestino = d.registro ? db::Value(d.registro->loteEtiqueta) : db::Value();
+        diaDestino = d.registro ? db::Value(d.registro->dia) : db::Value();
+        if (d.recusa) {
+            if (d.recusa->somErro)
+                TocarSom(1);
+            marcaRecusa();
+            if (d.recusa->erroEtqGancheira)
+                estado.erroEtqGancheira = true;
+            mensagemGrande(d.recusa->mensagem, d.recusa->tamanho);
+            return Desfecho::Recusada;
+        }
+        // The slaughter date of the box read is checked by label reading, when it is read.
+    }
+
+    estado.Mensagem.clear();
+    if (forma == Manual || forma == Leitor || ChkPesagemManual->isChecked())
+        estado.Peso_Gravar = gramas(Edit2->text());
+    m_pecas = quantidadePecas(cbGancheira->isChecked(), SpinGancheira->value(), forma,
+                              nEdtQtdManual->isVisibleTo(this), nEdtQtdManual->Value());
+    const bool totais = Q_Total.isOpen() && !Q_Total.eof();
+    if (pecasEsgotadas(ordem("ORIGEM").asString(),
+                       totais ? Q_Total.field(QStringLiteral("QTDE_RESTANTE_PRODUTO")).asFloat()
+                              : 0,
+                       totais ? Q_Total.field(QStringLiteral("RESTANTES")).asFloat() : 0, m_pecas,
+                       estado.exigeMateriaPrimaOP, estado.versaoControleEstoque)) {
+        recusa(kMsgPecasEsgotadas, kFonteMensagemGrande);
+        if (estado.lendo_gancheira) {
+            Edit6->setEnabled(true);
+            Edit6->clear();
+            Edit6->setFocus(Qt::OtherFocusReason);
+            estado.CodBarra.clear();
+        }
+        estado.Pesando = false;
+        estado.erroUSB = true;
+        return Desfecho::Recusada;
+    }
+    // A grouped pallet being read is weighed by the pallet weighing, not part of the station yet.
+
+    m_pesoPeca = pesoDaPeca(estado.Peso_Gravar, m_pecas);
+    bool podeGravar = true;
+    if (m_board.parametro_balanca && estado.arquivo_balanca.isEmpty())
+        balanca->leitura().reiniciarComparacao();
+
+    if (estado.utiliza_rendimento == 1 && ordem("ORIGEM").asString() != u"T") {
+        QString aviso;
+        int tamanho = kFonteCaixaMensagem;
+        if (Edit4->text().trimmed().isEmpty()) {
+            aviso = kMsgInformeLote;
+        } else {
+            ConsultaLote lote;
+            lote.codigoEmpresa = empresa();
+            lote.usuario = estado.Usuario_conectado;
+            lote.idEspecie = chaveDoCombo(DBLookupComboBox1);
+            lote.idParametroLote = estado.id_parametro_lote;
+            lote.utilizaRendimento = estado.utiliza_rendimento;
+            lote.idFamilia = familia();
+            if (!loteLiberado(m_db, lote)) {
+                aviso = kMsgLoteInexistente;
+                tamanho = kFonteLoteInexistente;
+            }
+        }
+        if (!aviso.isEmpty()) {
+            SpeedButton10->click();
+            Edit4->setFocus(Qt::OtherFocusReason);
+            estado.Mensagem =
+                mensagemPesagem(proximaPesagem(m_db), estado.numero_carcaca, m_pesoPeca);
+            TocarSom(1);
+            marcaRecusa();
+            avisoPesagem(aviso, tamanho);
+            podeGravar = false;
+        }
+        // The raw-material lot read is refreshed by label reading, when it is read.
+    }
+
+    if (podeGravar) {
+        const LimitesPeso limites = limitesPeso(
+            pesoMedioProduto(m_db, Edit3->text().trimmed()),
+            Q_Parametros.eof() ? 0
+                               : Q_Parametros.field(QStringLiteral("LIMITE_PESO_MINIMO")).asGrams(),
+            Q_Parametros.eof()
+                ? 0
+                : Q_Parametros.field(QStringLiteral("LIMITE_PESO_MAXIMO")).asGrams());
+        estado.PesoMinimoBalanca = limites.minimo;
+        ChecagemPeso peso = checarLimitesPeso(forma, cbGancheira->isChecked(), m_pecas, m_pesoPeca,
+                                              limites, 0, estado.numero_carcaca);
+        if (!peso.permiteGravar) {
+            peso = checarLimitesPeso(forma, cbGancheira->isChecked(), m_pecas, m_pesoPeca, limites,
+                                     proximaPesagem(m_db), estado.numero_carcaca);
+            SpeedButton10->click();
+            estado.Mensagem = peso.mensagem;
+            TocarSom(1);
+            marcaRecusa();
+            estado.PermiteGravar = !avisoPesagem(peso.aviso, kFontePesoInvalido);
+        } else {
+            estado.PermiteGravar = true;
+        }
+    }
+
+    const bool modoBalanca = modoComBalanca(forma);
+    if ((modoBalanca && !ChkPesagemManual->isChecked() && !estado.Nova_Pesagem) ||
+        !estado.PermiteGravar || !podeGravar || m_pesoPeca <= 0)
+        return Desfecho::NadaGravado;
+
+    // The recording: every piece, then the labels, all in one transaction.
+    const bool transacaoDaLeitura = estado.lendo_gancheira || estado.lendo_pallet;
+    const bool sobDemanda = balanca->parametroPeriferico.protocoloBalancaPrix == 1;
+    std::function<void()> mostraRecusa;
+    QStringList mensagensLayout;
+    Desfecho desfecho = Desfecho::Gravada;
+    try {
+        const DadosPesagem dados = dadosDaTela();
+        GravacaoPesagem gravacao(m_db, transacaoDaLeitura && m_db.inTransaction());
+        gravacao.antesDaPeca = [&](const PecaGravacao &peca, int) {
+            checaPeca(peca, mostraRecusa);
+        };
+        estado.Nova_Pesagem = false;
+        B_Confirma->setEnabled(ChkPesagemManual->isChecked() || sobDemanda);
+        QCoreApplication::processEvents();
+        gravacao.gravar(dados);
+        AtualizaNumeroCarcaca();
+        Label28->setText(kMsgPesoConfirmado);
+        Label28->show();
+        Timer1->start();
+        pnlMensagem->hide();
+        mensagensLayout = imprimeEtiquetas();
+        gravacao.commit();
+    } catch (const RecusaGravacao &e) {
+        // Nothing of this confirmation stays recorded.
+        TocarSom(1);
+        marcaRecusa();
+        if (mostraRecusa)
+            mostraRecusa();
+        else
+            mensagemGrande(e.recusa().texto, e.recusa().tamanhoFonte);
+        if (e.recusa().texto == station::recusaTaraNegativa(0, -1))
+            edtTaraGancheira->setFocus(Qt::OtherFocusReason);
+        else if (e.recusa().texto == station::recusaTaraNegativa(-1, 0))
+            NumEdit1->setFocus(Qt::OtherFocusReason);
+        desfecho = Desfecho::Recusada;
+    } catch (const entry::SilentAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        if (m_db.inTransaction() && !transacaoDaLeitura)
+            m_db.rollback();
+        QMessageBox caixa(QMessageBox::Critical, kTituloErro,
+                          QString::fromUtf8(e.what()) + u'\n' + kMsgProcessoCancelado,
+                          QMessageBox::Ok, this);
+        caixa.exec();
+        desfecho = Desfecho::Falhou;
+    }
+    // A layout that cannot print leaves the weighing recorded; its message comes after commit.
+    for (const QString &mensagem : std::as_const(mensagensLayout)) {
+        marcaRecusa();
+        mensagemGrande(mensagem, labels::kTamanhoMensagemLayout);
+    }
+    fechaGravacao();
+    return desfecho;
+}
+
+DadosPesagem TF_PesagemDesossaDetalhe::dadosDaTela()
+{
+    const int forma = estado.formaEntrada;
+    if (forma == Balanca)
+        estado.id_lote_entrada = 0; // only a quartering lot is recorded on the scale
+    DadosPesagem d;
+    d.formaEntrada = forma;
+    d.utilizaRendimento = estado.utiliza_rendimento;
+    d.idParametroLote = estado.id_parametro_lote;
+    const QDateTime servidor = entry::DataHoraServidor(m_db);
+    d.dataMovimento = dataMovimento(
+        servidor, estado.utiliza_rendimento,
+        Q_Parametros.eof() ? QString()
+                           : Q_Parametros.field(QStringLiteral("HORA_INICIO_DIA")).asString(),
+        servidor.toString(QStringLiteral("HH:mm")));
+    d.idLocalProducao =
+        m_board.UsandoLocalProducao && m_board.LocalProducao > 0 ? m_board.LocalProducao : 0;
+    d.usuario = estado.Usuario_conectado;
+    d.nomeTerminal = estado.nomeTerminal;
+    d.enderecoEscolhido = chaveDoCombo(DBLookupComboBox4);
+    d.formaMovimentacao = estado.vFormaMovimentacao;
+    d.taraCarretilha = campoGramas(NumEdit1);
+    d.taraGancheiraProduto = estado.tara_gancheira_produto;
+    d.taraCarretilhaProduto = estado.tara_carretilha_produto;
+    d.taraBalancim = campoGramas(edtTaraBalancim);
+    d.taraTotal = taraTotal();
+    const int recipiente = cmbRecipienteIndustrial->currentIndex();
+    if (pnlRecipienteIndustrial->isVisibleTo(this) && Q_RecipienteIndustrial.isOpen() &&
+        recipiente >= 0 && recipiente < Q_RecipienteIndustrial.rowCount()) {
+        d.idRecipienteIndustrial =
+            Q_RecipienteIndustrial
+                .fieldAt(recipiente, Q_RecipienteIndustrial.fieldIndex(
+                                         QStringLiteral("ID_RECIPIENTE_INDUSTRIAL")))
+                .asInteger();
+        d.pesoRecipiente = pesoRecipienteEscolhido();
+    }
+    d.qtdeVara = int(std::llround(edtVaras->Value()));
+    d.taraTotalVara = estado.vTaraTotalVara;
+    d.codigoEmpresa = empresa();
+    d.idLinhaProducao = linha("ID_LINHA_PRODUCAO").asInteger();
+    d.codigoAlmoxarifadoProducao = linha("CODIGO_ALMOXARIFADO_PRODUCAO").asInteger();
+    d.enderecoLinha = linha("ID_ENDERECO_ALMOXARIFADO").asInteger();
+    d.dataProducao = m_board.dataDesossa();
+    d.gerarEstoqueAbate = entry::LeConfig(m_db, QStringLiteral("GERAR_ESTOQUE_ABATE")).toString();
+    if (!Q_Parametros.eof()) {
+        d.tipoMovQuarteioEntrada =
+            Q_Parametros.field(QStringLiteral("TIPO_MOV_QUARTEIO_ENTRADA")).asInteger();
+        d.especieRelacionadaQuarteio =
+            Q_Parametros.field(QStringLiteral("ESPECIE_RELACIONADA_QUARTEIO")).asString();
+    }
+    if (Q_ParametroNumeroEtiqueta.isOpen() && !Q_ParametroNumeroEtiqueta.eof())
+        d.sif = Q_ParametroNumeroEtiqueta.field(QStringLiteral("SIF")).asString();
+    d.idTabelaPcpTendal = estado.id_tabela_pcp_tendal;
+
+    const bool especie = pnlDadosEspecie->isVisibleTo(this);
+    const QList<qint64> taras = tarasGancheiraDasPecas(campoGramas(edtTaraGancheira), m_pecas);
+    const QList<qint64> pesos = pesosDasPecas(estado.Peso_Gravar, m_pecas);
+    for (int i = 0; i < pesos.size(); ++i) {
+        PecaGravacao p;
+        p.peso = pesos[i];
+        p.idOrdemProducao = ordem("ID_ORDEM_PRODUCAO").asInteger();
+        p.codigoProduto = Edit3->text().trimmed();
+        if (especie) {
+            p.idEspecieGado = chaveDoCombo(DBLookupComboBox1);
+            p.idTipificacaoGado = chaveDoCombo(DBLookupComboBox2);
+            p.idQualidadeCarcaca = chaveDoCombo(DBLookupComboBox3);
+        }
+        p.idRegistroAbate = idRegistroAbateGravado(forma, estado.id_registro_abate);
+        p.banda = bandaGravada(estado.banda);
+        p.tipoPeca = estado.tipo_peca;
+        p.etiqueta = etiquetaGravada(forma, Edit6->text());
+        p.codBarra = estado.CodBarra;
+        p.idCarcacaPesagem = estado.id_carcaca_pesagem;
+        p.idLoteEntrada = estado.id_lote_entrada;
+        p.idEnderecoLido = estado.id_endereco_almoxarifado;
+        p.taraGancheira = taras.value(i);
+        d.pecas.append(p);
+    }
+    return d;
+}
+
+void TF_PesagemDesossaDetalhe::checaPeca(const PecaGravacao &peca,
+                                         std::function<void()> &mostraRecusa)
+{
+    const qint64 numero = estado.numero_carcaca;
+    const qint64 peso = peca.peso;
+    if (estado.utiliza_rendimento == 1) {
+        QString aviso;
+        int tamanho = kFonteRendimento;
+        bool voltaAoLote = false;
+        if (estado.formaEntrada == LeitorBalanca && peca.tipoPeca != 0) {
+            if (!produtoNaFamiliaRendimento(m_db, peca.codigoProduto, peca.tipoPeca))
+                aviso = msgProdutoForaDaFamiliaRendimento(peca.codigoProduto, Label13->text(),
+                                                          peca.tipoPeca);
+        } else if (familia() != 0 && ordem("OPERACAO").asString() != u"R" &&
+                   estado.vFormaMovimentacao != u"S" &&
+                   !produtoNaFamilia(m_db, peca.codigoProduto, familia())) {
+            // The lot read could name its plan item; reading lots is not part of the station yet.
+            aviso = msgProdutoForaDaFamiliaLote(ordem("DESC_FAMILIA").asString());
+            tamanho = kFonteFamilia;
+            voltaAoLote = true;
+        }
+        if (!aviso.isEmpty()) {
+            mostraRecusa = [this, aviso, tamanho, voltaAoLote, numero, peso] {
+                if (voltaAoLote) {
+                    SpeedButton10->click();
+                    Edit4->setFocus(Qt::OtherFocusReason);
+                }
+                estado.Mensagem = mensagemPesagem(proximaPesagem(m_db), numero, peso);
+                avisoPesagem(aviso, tamanho);
+            };
+            throw RecusaGravacao(Recusa{aviso, tamanho});
+        }
+    }
+    if (estado.id_registro_abate != 0 &&
+        pecaExpedida(m_db, estado.id_registro_abate, estado.banda, estado.tipo_peca, empresa(),
+                     modoComLeitor(estado.formaEntrada) ? estado.id_lote_entrada : 0)) {
+        mostraRecusa = [this] {
+            mensagemGrande(kMsgEtiquetaExpedida, kFonteCaixaMensagem);
+            if (CheckBox2->isChecked()) {
+                Edit6->setEnabled(true);
+                Edit6->clear();
+                Edit6->setFocus(Qt::OtherFocusReason);
+            }
+        };
+        throw RecusaGravacao(Recusa{kMsgEtiquetaExpedida, kFonteCaixaMensagem});
+    }
+}
+
+QStringList TF_PesagemDesossaDetalhe::imprimeEtiquetas()
+{
+    QStringList mensagens;
+    const QString porta = F_PesagemQuarteioImpressora->porta();
+    const VerificaDestino destino = verificaDestino(m_db, ordem("ID_ORDEM_PRODUCAO").asInteger());
+    if (destino.imprimeEtiqueta) {
+        labels::EtiquetaDestino e;
+        if (destino.layout != 0)
+            e.layout = destino.layout;
+        e.ativo = destino.ativo;
+        e.lote = loteEtiquetaDestino;
+        e.dia = diaDestino;
+        e.dataProducao = db::Value(m_board.dataDesossa());
+        e.dataAbate = ordem("DATA_ABATE").isNull()
+                          ? db::Value::null(db::Value::Type::Date)
+                          : db::Value(ordem("DATA_ABATE").asDateTime().date());
+        const QString mensagem = labels::ImprimirEtiquetaDestino(m_db, porta, e);
+        if (!mensagem.isEmpty())
+            mensagens.append(mensagem);
+    }
+    if (linha("LOCALIZA_OP_SAID_PROD_CODBARRA").asInteger() == 1) {
+        labels::EtiquetaEntrada e;
+        if (!linha("ID_LAYOUT_ETQ_ENTRADA_DESOSSA").isNull())
+            e.layout = linha("ID_LAYOUT_ETQ_ENTRADA_DESOSSA").asInteger();
+        e.etiquetaAtiva =
+            linha("ETIQUETA_ATIVA").isNull() || linha("ETIQUETA_ATIVA").asInteger() != 0;
+        e.descricaoEtiqueta = linha("DESCRICAO_ETIQUETA").asString();
+        e.idOrdemProducao = ordem("ID_ORDEM_PRODUCAO").asInteger();
+        const QString mensagem = labels::ImprimirEtiquetaEntrada(m_db, porta, e);
+        if (!mensagem.isEmpty())
+            mensagens.append(mensagem);
+    }
+    return mensagens;
+}
+
+// Every recording path ends here: success, a refusal inside it, a failure.
+void TF_PesagemDesossaDetalhe::fechaGravacao()
+{
+    if (m_db.inTransaction() && !estado.lendo_gancheira && !estado.lendo_pallet)
+        m_db.commit();
+    if (ChkPesagemManual->isChecked() && estado.leitor_usb) {
+        Edit6->setEnabled(true);
+        Edit6->setFocus(Qt::OtherFocusReason);
+    }
+    // The label-reading dialog, once part of the station, is freed here.
+    Edit6->clear();
+    estado.CodBarra.clear();
+    LimpaDados();
+    TestaNumeracaoPecas();
+    if (balanca->parametroPeriferico.protocoloBalancaPrix == 1) {
+        QThread::msleep(kEsperaBalancaMs);
+        B_Confirma->setEnabled(true);
+        lblAguardandoPesagem->show();
+    }
+}
+
+void TF_PesagemDesossaDetalhe::prontoParaProxima(bool nadaGravado)
+{
+    if (nadaGravado)
+        AtualizaNumeroCarcaca();
+    TocarSom(0);
+    estado.Peso_Gravar = 0;
+    const int forma = estado.formaEntrada;
+    if (forma == Manual || forma == Leitor) {
+        Edit2->setFocus(Qt::OtherFocusReason);
+        B_Confirma->setEnabled(true);
+        estado.Nova_Pesagem = true;
+    } else if (forma == LeitorBalanca) {
+        // The weighing closes; the next label opens the next one.
+        SpeedButton10->setText(kLegendaEncerrar);
+        SpeedButton10Click();
+        SpeedButton10->setEnabled(false);
+    }
+    if (CheckBox2->isChecked() && modoComLeitor(forma) && leitorTeclado())
+        estado.leitor_usb = true;
+    estado.LeuEtiquetaRastreabilidade = false;
+    estado.vUltimoCodigoBarraConfirmado = estado.CodBarra;
+}
+
+void TF_PesagemDesossaDetalhe::esperaBalancaSobDemanda()
+{
+    QThread::msleep(kEsperaBalancaMs);
+    B_Confirma->setEnabled(true);
+    estado.Pesando = true;
+    lblAguardandoPesagem->show();
+}
+
+void TF_PesagemDesossaDetalhe::fimDaConfirmacao()
+{
+    if (balanca->parametroPeriferico.protocoloBalancaPrix == 1 && (estado.v_erro || estado.erroUSB))
+        esperaBalancaSobDemanda();
+    if (modoComLeitor(estado.formaEntrada) && leitorTeclado()) {
+        estado.erroUSB = true;
+        Edit6->setEnabled(true);
+        Edit6->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()
+{
+    AtualizaGrids();
+    const double restantes = Q_Total.isOpen() && !Q_Total.eof()
+                                 ? Q_Total.field(QStringLiteral("RESTANTES")).asFloat()
+                                 : 0;
+    if (restantes == 0)
+        return;
+    if (deveAtualizarOrdem(restantes, estado.AtualizouOrdem)) {
+        qint64 idOrdem = ordem("ID_ORDEM_PRODUCAO").asInteger();
+        const QModelIndex atual = DBGrid1->currentIndex();
+        if (atual.isValid() && atual.row() < Q_Principal.rowCount())
+            idOrdem = Q_Principal
+                          .fieldAt(atual.row(),
+                                   Q_Principal.fieldIndex(QStringLiteral("ID_ORDEM_PRODUCAO")))
+                          .asInteger();
+        atualizaOrdemProducao(m_db, idOrdem);
+        estado.AtualizouOrdem = true;
+    }
+    for (QComboBox *c : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3})
+        c->setEnabled(true);
+}
+
+} // namespace weighing

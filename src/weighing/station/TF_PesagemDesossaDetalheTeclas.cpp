@@ -1,0 +1,447 @@
+// The station's keys, tool-strip buttons, entry-mode selector, F1, lot and product lookups.
+#include "weighing/station/TF_PesagemDesossaDetalhe.h"
+
+#include "shared/Guard.h"
+#include "forms/HabilitaControles.h"
+#include "forms/TF_PesquisaGlobal5.h"
+#include "forms/TNumEdit.h"
+#include "forms/BoardMessages.h"
+#include "weighing/station/StationRules.h"
+#include "weighing/station/StationScreenStatements.h"
+#include "weighing/board/TF_PesagemDesossa.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+namespace weighing {
+
+using namespace station;
+using entry::connectGuarded;
+
+namespace {
+
+// Runs an exit handler when its field loses the focus.
+class AoSair : public QObject
+{
+public:
+    AoSair(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao))
+    {
+        campo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            entry::guarded(m_acao);
+        return false;
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+
+// Runs an action when its field gets the focus.
+class AoEntrar : public QObject
+{
+public:
+    AoEntrar(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao))
+    {
+        campo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            entry::guarded(m_acao);
+        return false;
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+
+void legenda(QToolButton *f1, bool abrir)
+{
+    f1->setText(abrir ? kLegendaAbrir : kLegendaEncerrar);
+    f1->setStyleSheet(abrir ? QStringLiteral("QToolButton { color: green; font-weight: bold; }")
+                            : QStringLiteral("QToolButton { color: red; font-weight: bold; }"));
+}
+
+bool podeFocar(const QWidget *w)
+{
+    return w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus;
+}
+
+} // namespace
+
+void TF_PesagemDesossaDetalhe::liga()
+{
+    const auto clique = [this](QToolButton *b, void (TF_PesagemDesossaDetalhe::*h)()) {
+        connectGuarded(b, &QToolButton::clicked, this, [this, h] { (this->*h)(); });
+    };
+    clique(SpeedButton10, &TF_PesagemDesossaDetalhe::SpeedButton10Click);
+    clique(SpeedButton9, &TF_PesagemDesossaDetalhe::SpeedButton9Click);
+    clique(SpeedButton8, &TF_PesagemDesossaDetalhe::SpeedButton8Click);
+    clique(SpeedButton7, &TF_PesagemDesossaDetalhe::SpeedButton7Click);
+    clique(SpeedButton6, &TF_PesagemDesossaDetalhe::SpeedButton6Click);
+    clique(SpeedButton5, &TF_PesagemDesossaDetalhe::SpeedButton5Click);
+    clique(SpeedButton13, &TF_PesagemDesossaDetalhe::SpeedButton13Click);
+    clique(SpeedButton12, &TF_PesagemDesossaDetalhe::SpeedButton12Click);
+    clique(SpeedButton1, &TF_PesagemDesossaDetalhe::SpeedButton1Click);
+    clique(btnImpressora, &TF_PesagemDesossaDetalhe::btnImpressoraClick);
+    connectGuarded(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(true); });
+    connectGuarded(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(true); });
+    connectGuarded(grupoFormaEntrada, &QButtonGroup::idClicked, this,
+                   [this](int indice) { cxRadioGroup1Click(indice); });
+    connectGuarded(cmbOrdemProducao, &QComboBox::activated, this,
+                   [this] { cmbOrdemProducaoClick(); });
+    connectGuarded(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+    connectGuarded(cbGancheira, &QCheckBox::clicked, this, [this] { cbGancheiraClick(); });
+    connectGuarded(chkBalancim, &QCheckBox::clicked, this, [this] { chkBalancimClick(); });
+    connectGuarded(NumEdit1, &forms::TNumEdit::OnExit, this, [this] { NumEdit1Exit(); });
+    connectGuarded(edtTaraGancheira, &forms::TNumEdit::OnExit, this,
+                   [this] { edtTaraGancheiraExit(); });
+    connectGuarded(edtVaras, &forms::TNumEdit::OnExit, this, [this] { edtVarasExit(); });
+    connectGuarded(cmbRecipienteIndustrial, &QComboBox::activated, this,
+                   [this] { setTaraRecipiente(); });
+    for (auto [combo, lista] : {std::pair{DBLookupComboBox1, &Q_Especie},
+                                std::pair{DBLookupComboBox2, &Q_SiglaTipificacao},
+                                std::pair{DBLookupComboBox3, &Q_QualidadeCarcaca}})
+        connectGuarded(combo, &QComboBox::activated, this, [lista](int indice) {
+            if (lista->isOpen() && indice >= 0 && indice < lista->rowCount())
+                lista->setRow(indice);
+        });
+    // F10 follows the list: enabled while it has rows, after every open and scroll.
+    connectGuarded(
+        DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this] { SpeedButton11->setEnabled(Q_Principal.isOpen() && Q_Principal.rowCount() > 0); });
+    new AoSair(Edit4, [this] { Edit4Exit(); });
+    new AoEntrar(Edit3, [this] { desligaBalanca(); });
+    // F5, F10, Alt+F10, Alt+F12 and the raw-material return are handled by the weighing
+    // confirmation, the reversals, the production stop and the return screen.
+}
+
+bool TF_PesagemDesossaDetalhe::FormKeyPress(QWidget *alvo, QKeyEvent *tecla)
+{
+    const bool f3Simples = tecla->key() == Qt::Key_F3 && tecla->modifiers() == Qt::NoModifier;
+    if (f3Simples && alvo == Edit4 && SpeedButton12->isEnabled()) {
+        SpeedButton12->click();
+        return true;
+    }
+    if (f3Simples && alvo == Edit3 && SpeedButton1->isEnabled()) {
+        SpeedButton1->click();
+        return true;
+    }
+    if (FormKeyDown(tecla->key(), tecla->modifiers()))
+        return true;
+    return TCF_PesagemDesossaDetalhe::FormKeyPress(alvo, tecla);
+}
+
+bool TF_PesagemDesossaDetalhe::FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores)
+{
+    const AcaoTecla acao =
+        acaoDaTecla(tecla, modificadores, ordem("SITUACAO").asString(), estado.formaEntrada);
+    switch (acao) {
+    case AcaoTecla::Nenhuma:
+        return false;
+    case AcaoTecla::FocaLote:
+        if (podeFocar(Edit4))
+            Edit4->setFocus(Qt::ShortcutFocusReason);
+        else
+            SpeedButton9->click();
+        return true;
+    case AcaoTecla::FocaProduto:
+        if (podeFocar(Edit3))
+            Edit3->setFocus(Qt::ShortcutFocusReason);
+        else
+            SpeedButton8->click();
+        return true;
+    case AcaoTecla::AbreFecha:
+        SpeedButton10->click();
+        return true;
+    case AcaoTecla::Produto:
+        SpeedButton9->click();
+        return true;
+    case AcaoTecla::Especie:
+        SpeedButton8->click();
+        return true;
+    case AcaoTecla::Tipificacao:
+        SpeedButton7->click();
+        return true;
+    case AcaoTecla::Confirma:
+        B_Confirma->click();
+        return true;
+    case AcaoTecla::Qualidade:
+        SpeedButton6->click();
+        return true;
+    case AcaoTecla::Peso:
+        SpeedButton5->click();
+        return true;
+    case AcaoTecla::Gancheira:
+        SpeedButton4->click();
+        return true;
+    case AcaoTecla::Tara:
+        SpeedButton2->click();
+        return true;
+    case AcaoTecla::Ultima:
+        SpeedButton11->click();
+        return true;
+    case AcaoTecla::EstornaEtiqueta:
+        btnEstornarEtiquetas->click();
+        return true;
+    case AcaoTecla::Lote:
+        SpeedButton13->click();
+        return true;
+    case AcaoTecla::EtiquetaManual:
+        CheckBox2->click();
+        return true;
+    case AcaoTecla::Parar:
+        b_parar->click();
+        return true;
+    case AcaoTecla::CodigoDigitado:
+        return true; // typed barcodes belong to label reading
+    }
+    return false;
+}
+
+// F1: open the weighing on the scale, close it, or close into manual entry.
+void TF_PesagemDesossaDetalhe::SpeedButton10Click()
+{
+    ContextoF1 c;
+    c.botaoHabilitado = SpeedButton10->isEnabled();
+    c.formaEntrada = estado.formaEntrada;
+    c.legendaAbrir = SpeedButton10->text() == kLegendaAbrir;
+    c.utilizaControleProducao = estado.utiliza_controle_producao;
+    c.situacaoOrdem = ordem("SITUACAO").asString();
+    c.idTabelaPcp = ordem("ID_TABELA_PCP").asInteger();
+    c.situacaoTabelaPcp = ordem("SITUACAO_TABELA_PCP").asString();
+    c.pesagemManualMarcada = ChkPesagemManual->isChecked();
+    c.permitePesagemManual = m_permitePesagemManual;
+    const ResultadoF1 r = acaoF1(c);
+    if (r.ignorada)
+        return;
+    switch (r.estado) {
+    case EstadoPesagem::Bloqueada:
+        board::aviso(this, r.aviso);
+        bloqueiaTela(r.aviso);
+        return;
+    case EstadoPesagem::Aberta:
+        b_Liga->setChecked(true);
+        legenda(SpeedButton10, false);
+        estado.Pesando = true;
+        return;
+    case EstadoPesagem::Fechada:
+    case EstadoPesagem::EntradaManual:
+        b_Liga->setChecked(false);
+        legenda(SpeedButton10, true);
+        estado.Pesando = false;
+        cbGancheira->setEnabled(r.gancheiraHabilitada);
+        SpinGancheira->setEnabled(r.gancheiraHabilitada);
+        if (r.estado == EstadoPesagem::EntradaManual) {
+            Edit2->setReadOnly(false);
+            B_Confirma->setEnabled(true);
+            SpeedButton10->setEnabled(false);
+            Edit2->setFocus(Qt::OtherFocusReason);
+            cbGancheira->setChecked(false);
+        }
+        return;
+    }
+}
+
+// Only "&Sair" is left: the order or its raw-material lot cannot be weighed.
+void TF_PesagemDesossaDetalhe::bloqueiaTela(const QString &)
+{
+    forms::HabilitaControles(clientArea(), false);
+    for (QToolButton *b : ToolBar1->findChildren<QToolButton *>())
+        b->setEnabled(b == B_Sair);
+}
+
+void TF_PesagemDesossaDetalhe::desligaBalanca()
+{
+    b_Liga->setChecked(false);
+    legenda(SpeedButton10, true);
+}
+
+void TF_PesagemDesossaDetalhe::SpeedButton9Click()
+{
+    desligaBalanca();
+    Edit3->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_PesagemDesossaDetalhe::SpeedButton8Click()
+{
+    desligaBalanca();
+    DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_PesagemDesossaDetalhe::SpeedButton7Click()
+{
+    desligaBalanca();
+    DBLookupComboBox2->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_PesagemDesossaDetalhe::SpeedButton6Click()
+{
+    desligaBalanca();
+    DBLookupComboBox3->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_PesagemDesossaDetalhe::SpeedButton5Click()
+{
+    Edit2->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_PesagemDesossaDetalhe::SpeedButton13Click()
+{
+    desligaBalanca();
+    Edit4->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_PesagemDesossaDetalhe::AjustarPainelEnderecamento()
+{
+    Panel_Enderecamento->setVisible(mostraEnderecamento(estado.formaEntrada));
+}
+
+// The entry-mode change: the scale checks first; a refused change goes back to the old mode.
+void TF_PesagemDesossaDetalhe::cxRadioGroup1Click(int indice)
+{
+    const int anterior = estado.formaEntrada;
+    estado.formaEntrada = indice;
+    if (!balanca->verificaFormaEntrada(indice, m_board.NomeTerminal)) {
+        estado.formaEntrada = anterior;
+        const QSignalBlocker quieto(grupoFormaEntrada);
+        grupoFormaEntrada->button(anterior)->setChecked(true);
+        return;
+    }
+    {
+        const QSignalBlocker quieto(grupoFormaEntrada);
+        grupoFormaEntrada->button(indice)->setChecked(true);
+    }
+    estado.indexFormaEntradaAntigo = indice;
+    estado.verifica_forma_entrada = indice != Manual;
+    AjustarPainelEnderecamento();
+    habilitaPaineisTara(Edit3->text());
+    SelecionarRecipienteAnterior();
+    setTaraRecipiente();
+    balanca->fimTrocaFormaEntrada(indice);
+}
+
+void TF_PesagemDesossaDetalhe::CheckBox2Click()
+{
+    if (CheckBox2->isChecked()) {
+        Edit6->setEnabled(true);
+        Edit6->setBackgroundRole(QPalette::Base);
+        Edit6->setFocus(Qt::OtherFocusReason);
+    } else if (Edit6->isEnabled()) {
+        Edit6->clear();
+        Edit6->setEnabled(false);
+        Edit6->setBackgroundRole(QPalette::Window);
+    }
+}
+
+// Leaving the lot: the lot must exist for the company (and, with yield, for the order's family).
+void TF_PesagemDesossaDetalhe::Edit4Exit()
+{
+    const QString texto = Edit4->text().trimmed();
+    if (texto.isEmpty() || estado.versaoControleEstoque != 1)
+        return;
+    bool numero = false;
+    const qint64 lote = texto.toLongLong(&numero);
+    const bool rendimento = estado.utiliza_rendimento == 1;
+    db::Query q(m_db, rendimento ? sql::LoteDaFamilia() : sql::LotePorNumero());
+    const bool achou = [&] {
+        if (!numero)
+            return false;
+        q.setParam(QStringLiteral("CODIGO_EMPRESA"), empresa());
+        q.setParam(QStringLiteral("NUMERO_LOTE"), lote);
+        if (rendimento)
+            q.setParam(QStringLiteral("ID_FAMILIA"), familia());
+        q.open();
+        return !q.eof();
+    }();
+    estado.id_parametro_lote = achou ? q.field(QStringLiteral("ID_PARAMETRO_LOTE")).asInteger() : 0;
+    Label16->setText(achou ? q.field(QStringLiteral("DESCRICAO")).asString() : QString());
+    if (!rendimento)
+        return;
+    if (achou) {
+        if (estado.formaEntrada == Balanca || estado.formaEntrada == Manual)
+            SpeedButton10->setEnabled(true);
+        return;
+    }
+    SpeedButton10->setEnabled(false);
+    board::erro(this, QStringLiteral("Este Lote não pertence à Família ") +
+                          ordem("DESC_FAMILIA").asString() + QStringLiteral("!"));
+}
+
+void TF_PesagemDesossaDetalhe::abreLookup(const QString &texto,
+                                          const std::function<void(const QVariant &)> &escolhido)
+{
+    forms::TF_PesquisaGlobal5 proprio(this);
+    forms::TF_PesquisaGlobal5 *dialogo =
+        forms::F_PesquisaGlobal5 ? forms::F_PesquisaGlobal5 : &proprio;
+    dialogo->setDatabase(&m_db);
+    const QVariant valor = dialogo->Open(texto, 1, 1, 1, forms::pgWordSearch);
+    if (!valor.isNull())
+        escolhido(valor);
+}
+
+void TF_PesagemDesossaDetalhe::SpeedButton12Click()
+{
+    Edit4->setFocus(Qt::OtherFocusReason);
+    const qint64 especie = DBLookupComboBox1->currentData().toLongLong();
+    abreLookup(sql::Q_Lote(empresa(), especie, estado.utiliza_rendimento == 1 ? familia() : 0),
+               [this](const QVariant &lote) {
+                   Edit4->setText(lote.toString());
+                   Edit4Exit();
+               });
+}
+
+QString TF_PesagemDesossaDetalhe::sqlBuscaProduto(bool FiltroPesquisa)
+{
+    sql::FiltroProduto f;
+    f.filtroPesquisa = FiltroPesquisa;
+    f.versaoControleEstoque = estado.versaoControleEstoque;
+    f.utilizaRendimento = estado.utiliza_rendimento;
+    f.exigeMateriaPrimaOP = estado.exigeMateriaPrimaOP;
+    f.reclasProdutos = parametroBoard("RECLAS_PRODUTOS_ENTR_DESOSSA");
+    f.permitirSubstituicao = int(linha("PERMITIR_SUBST_MP_ENT_PROD").asInteger());
+    f.idTabelaPcp = ordem("ID_TABELA_PCP").asInteger();
+    f.codigoProdutoOrdem = ordem("CODIGO_PRODUTO").asInteger();
+    f.idFamilia = familia();
+    return sql::buscaProduto(f);
+}
+
+// The product lookup: the chosen code goes into the product field with its description.
+void TF_PesagemDesossaDetalhe::SpeedButton1Click()
+{
+    const QString texto = sqlBuscaProduto(true);
+    if (texto.isEmpty())
+        return;
+    abreLookup(texto, [this](const QVariant &codigo) {
+        Edit3->setText(codigo.toString());
+        if (codigo.toString().trimmed() == u"0")
+            return;
+        db::Query q(m_db, sql::DescricaoProduto());
+        q.setParam(QStringLiteral("CODIGO_PRODUTO"), codigo.toLongLong());
+        q.setParam(QStringLiteral("ID_FAMILIA"),
+                   estado.utiliza_rendimento == 1 ? familia() : qint64(0));
+        q.open();
+        Label13->setText(q.eof() ? QString() : q.field(QStringLiteral("DESCRICAO")).asString());
+        // The product entry (label reading) takes over from here once it is part of the station.
+    });
+}
+
+} // namespace weighing

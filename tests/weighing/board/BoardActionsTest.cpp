@@ -1,0 +1,154 @@
+// The board's database actions: production places, the manual closing with its log row, and the
+// end of a plan table's production entry.
+#include "weighing/board/BoardActions.h"
+#include "db/DatabaseError.h"
+#include "support/BoardFixture.h"
+#include "weighing/board/BoardRules.h"
+
+using namespace weighing::board;
+
+TEST_F(BoardTest, ProductionPlaceOfTheCompanyAndOfTheUser)
+{
+    EXPECT_FALSE(producaoPorLocal(db(), empresa.codigo));
+    EXPECT_FALSE(producaoPorLocal(db(), 99)); // no parameters row
+    exec("UPDATE kolva_pcp.parametros SET producao_por_local = 1 WHERE codigo_empresa = 1");
+    EXPECT_TRUE(producaoPorLocal(db(), empresa.codigo));
+
+    EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), -1);
+    localProducao(7, false);
+    EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), -1); // a place, but not the user's
+    localProducao(8, true);
+    EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), 8);
+}
+
+TEST_F(BoardTest, ManualClosingWritesOneLogRowAndClosesTheOrderOnce)
+{
+    const qint64 tabela = erp->planTable(linha);
+    const qint64 ordem = erp->order(empresa, tabela, produto);
+    const QDateTime momento(QDate::currentDate(), QTime(10, 30, 0));
+
+    EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", momento), Encerramento::Encerrada);
+    EXPECT_EQ(
+        scalar(QString("SELECT situacao FROM kolva_pcp.ordem_producao WHERE id_ordem_producao = %1")
+                   .arg(ordem))
+            .toString(),
+        "A");
+    db::Query log(db(), "SELECT id_pesagem_desossa, data, username, descricao, liberacao"
+                        " FROM kolva_pec.pesagem_desossa_log WHERE id_ordem_producao = :ORDEM");
+    log.setParam("ORDEM", ordem);
+    log.open();
+    ASSERT_EQ(log.rowCount(), 1);
+    EXPECT_EQ(log.field("id_pesagem_desossa").asInteger(), 0);
+    EXPECT_EQ(log.field("data").asDateTime(), momento);
+    EXPECT_EQ(log.field("username").asString(), "operador");
+    EXPECT_EQ(log.field("descricao").asString(), "ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P ");
+    EXPECT_EQ(log.field("liberacao").asInteger(), 0);
+
+    // closed already (by this click or by anyone): no second row
+    EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", momento), Encerramento::JaEncerrada);
+    log.open();
+    EXPECT_EQ(log.rowCount(), 1);
+    EXPECT_FALSE(db().inTransaction());
+}
+
+TEST_F(BoardTest, ManualClosingIsAllOrNothing)
+{
+    const qint64 ordem = erp->order(empresa, erp->planTable(linha), produto);
+    exec("CREATE FUNCTION pg_temp.recusa() RETURNS trigger LANGUAGE plpgsql AS"
+         " $$ BEGIN RAISE EXCEPTION 'ordem bloqueada'; END $$;"
+         "CREATE TRIGGER recusa BEFORE UPDATE ON kolva_pcp.ordem_producao"
+         " FOR EACH ROW EXECUTE FUNCTION pg_temp.recusa()");
+    EXPECT_THROW(encerraOrdemManual(db(), ordem, "operador", QDateTime::currentDateTime()),
+                 db::DatabaseError);
+    EXPECT_EQ(
+        scalar(
+            QString(
+                "SELECT count(*) FROM kolva_pec.pesagem_desossa_log WHERE id_ordem_producao = %1")
+                .arg(ordem))
+            .toInt(),
+        0);
+    EXPECT_FALSE(db().inTransaction());
+
+    // inside the caller's transaction nothing is committed for the caller
+    exec("DROP TRIGGER recusa ON kolva_pcp.ordem_producao");
+    db().startTransaction();
+    EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", QDateTime::currentDateTime()),
+              Encerramento::Encerrada);
+    EXPECT_TRUE(db().inTransaction());
+    db().rollback();
+    EXPECT_EQ(
+        scalar(QString("SELECT situacao FROM kolva_pcp.ordem_producao WHERE id_ordem_producao = %1")
+                   .arg(ordem))
+            .toString(),
+        "P");
+}
+
+TEST_F(BoardTest, FinishingTheProductionEntryOfAPlanTable)
+{
+    const qint64 tabela = erp->planTable(linha);
+    EXPECT_EQ(confereSituacaoOP(db(), tabela), kIniciada);
+    finalizaEntradaProducao(db(), tabela);
+    EXPECT_EQ(scalar(QString("SELECT situacao FROM kolva_pcp.historico_horas_tabela_pcp"
+                             " WHERE id_tabela_pcp = %1 AND data_fim IS NULL")
+                         .arg(tabela))
+                  .toString(),
+              "E");
+    EXPECT_EQ(scalar(QString("SELECT motivo FROM kolva_pcp.historico_horas_tabela_pcp"
+                             " WHERE id_tabela_pcp = %1 AND data_fim IS NULL")
+                         .arg(tabela))
+                  .toString(),
+              kMotivoFinalizacao);
+    EXPECT_EQ(confereSituacaoOP(db(), tabela), kIniciada); // finished still counts as started
+
+    const qint64 parada = erp->planTable(linha);
+    historico(parada, "S");
+    EXPECT_EQ(confereSituacaoOP(db(), parada), kProgramada);
+    EXPECT_EQ(confereSituacaoOP(db(), erp->planTable(linha, erp::PlanSituation::Programada)),
+              kProgramada);
+}
+
+// The rules that need no database.
+TEST(BoardRules, RowColours)
+{
+    struct Caso
+    {
+        bool selecionada;
+        QVariant rendimento;
+        const char *situacao;
+        const char *situacaoTabela;
+        CorTexto cor;
+    };
+    const Caso casos[] = {
+        {true, 0, "A", "Iniciada", CorTexto::Selecionada},
+        {false, 0, "A", "Iniciada", CorTexto::Cinza},
+        {false, 0, "P", "Iniciada", CorTexto::Preto},
+        {false, 0, "X", "Iniciada", CorTexto::Estilo},
+        {false, 1, "A", "Programada", CorTexto::Cinza},
+        {false, 1, "P", "Programada", CorTexto::Preto},
+        {false, 1, "P", "Iniciada", CorTexto::Verde},
+        {false, 1, "P", "Concluída", CorTexto::Estilo},
+        {false, QVariant(), "P", "Iniciada", CorTexto::Verde}, // no switch: not 0
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(corDaLinha(c.selecionada, c.rendimento, c.situacao,
+                             QString::fromUtf8(c.situacaoTabela)),
+                  c.cor)
+            << c.situacao << " " << c.situacaoTabela << " "
+            << c.rendimento.toString().toStdString();
+}
+
+TEST(BoardRules, QuantityFormatsAndDates)
+{
+    EXPECT_EQ(formataQuantidade(22500), "23"); // whole units, half away from zero
+    EXPECT_EQ(formataQuantidade(22499), "22");
+    EXPECT_EQ(formataQuantidade(1234567890), "1.234.568");
+    EXPECT_EQ(formataQuantidade(-1500), "-2");
+    EXPECT_EQ(formataQuantidade(0), "0");
+    EXPECT_EQ(formataTotal(1234567890), "1234568");
+
+    const QDateTime servidor(QDate(2024, 5, 10), QTime(23, 59, 0));
+    EXPECT_FALSE(dataFutura(QDate(2024, 5, 10), servidor));
+    EXPECT_TRUE(dataFutura(QDate(2024, 5, 11), servidor));
+    EXPECT_EQ(filtroSituacao(false, kAtiva), "X");
+    EXPECT_EQ(filtroSituacao(true, kAtiva), kAtiva);
+}

@@ -1,0 +1,146 @@
+// The two release logins against the test server, which checks passwords: only a user who
+// holds the release right and types the right password releases an action.
+#include "shared/DataModuleLibrary.h"
+#include "entry/ModuleObjects.h"
+#include "forms/TF_MensagensPesagemDesossa.h"
+#include "support/BoardFixture.h"
+#include "support/ModalHelpers.h"
+#include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
+#include "weighing/release/TF_VerificaSenha.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+using namespace boardtest;
+using namespace weighing;
+
+class ReleaseDialogs : public BoardTest
+{
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        criaPapeisDeLiberacao();
+    }
+    qint64 oid(const QString &papel)
+    {
+        return scalar(QString("SELECT oid FROM pg_roles WHERE rolname = '%1'").arg(papel))
+            .toLongLong();
+    }
+};
+
+TEST_F(ReleaseDialogs, LoginParaLiberacaoReleasesOnlyForASupervisorsRightPassword)
+{
+    struct Caso
+    {
+        QString usuario, senha;
+        bool libera;
+        QString mensagem; // empty: closes without a word
+    };
+    const Caso casos[] = {
+        {supervisor, senhaSupervisor, true, {}},
+        {supervisor, senhaSupervisor.toLower(), false, {}}, // passwords keep their case
+        {supervisor, "errada", false, {}},
+        {operador, senhaOperador, false, kMsgSemPermissaoLiberacao},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE((c.usuario + "/" + c.senha).toStdString());
+        TF_LoginLiberacaoPesagemDesossa login(db());
+        QString usuarioMostrado, senhaMostrada, mensagem;
+        quandoModal([&](QWidget *w) {
+            ASSERT_EQ(w, &login);
+            usuarioMostrado = login.Edit1->text();
+            senhaMostrada = login.Edit2->text();
+            login.Edit1->setText(c.usuario);
+            login.Edit2->setText(c.senha);
+            if (!c.mensagem.isEmpty())
+                respondeMensagem(&mensagem, QMessageBox::Ok, &login);
+            QTest::keyClick(login.Edit2, Qt::Key_Return); // Enter logs in
+        });
+        login.exec();
+        EXPECT_EQ(usuarioMostrado, scalar("select current_user").toString());
+        EXPECT_TRUE(senhaMostrada.isEmpty());
+        EXPECT_EQ(login.windowTitle(), QString::fromUtf8("Login para Liberação"));
+        EXPECT_EQ(login.Conected, c.libera);
+        EXPECT_EQ(mensagem, c.mensagem);
+        EXPECT_TRUE(login.Edit2->text().isEmpty()); // the password is not kept
+        if (c.libera) {
+            EXPECT_EQ(login.Username, supervisor);
+            EXPECT_EQ(login.UserCode, oid(supervisor));
+            EXPECT_TRUE(login.Database_Login.isOpen()); // until the dialog is released
+        } else {
+            EXPECT_FALSE(login.Database_Login.isOpen());
+        }
+    }
+}
+
+TEST_F(ReleaseDialogs, LoginParaLiberacaoCancelReleasesNothing)
+{
+    TF_LoginLiberacaoPesagemDesossa login(db());
+    quandoModal([&](QWidget *) {
+        login.Edit2->setText(senhaSupervisor);
+        QTest::keyClick(login.Edit2, Qt::Key_Escape);
+    });
+    login.exec();
+    EXPECT_FALSE(login.Conected);
+    EXPECT_FALSE(login.Database_Login.isOpen());
+}
+
+TEST_F(ReleaseDialogs, VerificaSenhaLetsAWrongPasswordBeTypedAgain)
+{
+    TF_VerificaSenha dialogo(db());
+    QString primeira, segunda;
+    quandoModal([&](QWidget *) {
+        EXPECT_EQ(dialogo.Usuario->text(), scalar("select current_user").toString());
+        dialogo.Usuario->setText(supervisor);
+        dialogo.Senha->setText("errada");
+        respondeMensagem(&primeira, QMessageBox::Ok, &dialogo);
+        QTest::keyClick(dialogo.Senha, Qt::Key_Escape); // Esc tries the login like Enter
+        // still open: a user without the right is told so
+        EXPECT_TRUE(dialogo.isVisible());
+        EXPECT_FALSE(dialogo.Conectou);
+        dialogo.Usuario->setText(operador);
+        dialogo.Senha->setText(senhaOperador);
+        respondeMensagem(&segunda, QMessageBox::Ok, &dialogo);
+        dialogo.SpeedButton2->click();
+        EXPECT_TRUE(dialogo.isVisible());
+        dialogo.Usuario->setText(supervisor);
+        dialogo.Senha->setText(senhaSupervisor);
+        QTest::keyClick(dialogo.Senha, Qt::Key_Return);
+    });
+    const int resultado = dialogo.exec();
+    EXPECT_EQ(primeira, kMsgSenhaNaoConfere);
+    EXPECT_EQ(segunda, kMsgSemPermissaoLiberacao);
+    EXPECT_TRUE(dialogo.Conectou);
+    EXPECT_EQ(resultado, QDialog::Accepted);
+    EXPECT_EQ(dialogo.Usuario->text(), supervisor); // the caller reads the user from here
+    EXPECT_FALSE(dialogo.encerra_item);
+}
+
+TEST_F(ReleaseDialogs, WeightReleaseMessageAsksForTheModulesReleaseLogin)
+{
+    entry::moduleLoaded();
+    entry::DataModule_Library->Database1.setParams(connectionParams());
+    entry::DataModule_Library->Database1.open();
+    forms::TF_MensagensPesagemDesossa janela;
+    int logs = 0;
+    janela.GravaLog = [&] { ++logs; };
+    quandoModal([&](QWidget *) {
+        quandoModal(
+            [&](QWidget *w) {
+                auto *login = qobject_cast<TF_LoginLiberacaoPesagemDesossa *>(w);
+                ASSERT_NE(login, nullptr);
+                login->Edit1->setText(supervisor);
+                login->Edit2->setText(senhaSupervisor);
+                QTest::keyClick(login->Edit2, Qt::Key_Return);
+            },
+            &janela);
+        janela.B_Continuar->click();
+    });
+    janela.exec();
+    EXPECT_FALSE(janela.Cancelou); // released by the supervisor
+    EXPECT_EQ(logs, 1);
+    entry::LibExit();
+    EXPECT_FALSE(forms::TF_MensagensPesagemDesossa::temLoginLiberacao());
+}

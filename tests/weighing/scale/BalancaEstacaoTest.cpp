@@ -1,0 +1,356 @@
+// The station's scale side against the scale simulator on TCP loopback and on a socat
+// pseudo-terminal, with the station's scale rows on the server: what the displays show, when a
+// weight is offered and confirmed, the on-demand answer, link drops, and the entry-mode checks.
+#include "support/DeviceTestSupport.h"
+#include "support/DatabaseFixture.h"
+#include "support/ErpFixtures.h"
+
+#include "devices/Rotinas.h"
+#include "scale-sim/ScaleProtocol.h"
+#include "weighing/scale/BalancaEstacao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+
+using devtest::waitUntil;
+using weighing::BalancaEstacao;
+namespace station = weighing::station;
+
+namespace {
+
+const QString kEstacao = QStringLiteral("EST-H2");
+
+class BalancaEstacaoTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        erp::Fixtures f(db());
+        empresa = f.company();
+        estacao = f.station(empresa, kEstacao);
+        // Generic frames "<E|O><weight in 7>\r\n", read from position 2, cut at the LF.
+        exec(QStringLiteral("UPDATE kolva_pcp.parametro_balanca SET caracter_estab = 'E',"
+                            " posicoes_estab = 1, posicoes_peso = 2, tamanho_string = 7,"
+                            " numero_decimais = 3, utiliza_estabilizacao_balanca = 1,"
+                            " quantidade_verificacao_peso = 0, inicio_string = 0, fim_string = 10,"
+                            " bits_segundos = 9600, bits_dados = 8, bits_parada = 1,"
+                            " paridade = 'Nenhum', controle_fluxo = 'Nenhum'"));
+        item = f.scaleItem(estacao, QStringLiteral("127.0.0.1"), 1);
+        estado.formaEntrada = station::Balanca;
+        estado.PesoMinimoBalanca = 2000;
+
+        Label19->setText(QStringLiteral("-1.000"));
+        b_Liga->setCheckable(true);
+        w = {Label8,           Label19,   Label22,    Edit2,      B_Confirma,           CheckBox1,
+             ChkPesagemManual, CheckBox2, cmbBalanca, lblBalanca, lblAguardandoPesagem, Label28,
+             Timer1,           b_Liga,    nullptr,    nullptr};
+        for (QWidget *filho : std::initializer_list<QWidget *>{
+                 Label8, Label19, Label22, Edit2, B_Confirma, CheckBox1, ChkPesagemManual,
+                 CheckBox2, cmbBalanca, lblBalanca, lblAguardandoPesagem, Label28, b_Liga})
+            filho->setParent(&janela);
+    }
+
+    void TearDown() override
+    {
+        balanca.reset();
+        sim.stop();
+        DatabaseTest::TearDown();
+    }
+
+    void tcp(int porta)
+    {
+        exec(
+            QStringLiteral("UPDATE kolva_pcp.parametro_balanca_item SET ip_porta = %1").arg(porta));
+    }
+
+    void serial(const QString &porta)
+    {
+        exec(QStringLiteral("UPDATE kolva_pcp.parametro_balanca_item SET comunicacao = 'S',"
+                            " ip = NULL, ip_porta = NULL, porta = '%1'")
+                 .arg(porta));
+    }
+
+    // The station's show and entry mode: its scales, then the scale mode chosen.
+    bool criar(int forma = station::Balanca)
+    {
+        weighing::GanchosBalanca g;
+        g.dados = [this] { return weighing::DadosEstacao{1000, false, std::nullopt}; };
+        g.CheckBox2Click = [this] { ++cliquesCheckBox2; };
+        g.permitePesagemAutomatica = [this] { return automatica; };
+        g.mostrarErro = [this](const QString &texto) { erros << texto; };
+        g.B_ConfirmaClick = [this](QObject *sender) { confirmar(sender); };
+        balanca = std::make_unique<BalancaEstacao>(estado, db(), int(empresa.codigo), kEstacao, w,
+                                                   std::move(g));
+        balanca->abrir();
+        const bool ok = balanca->verificaFormaEntrada(forma, kEstacao);
+        if (ok)
+            balanca->fimTrocaFormaEntrada(forma);
+        return ok;
+    }
+
+    // F1: the weighing opens on the scale.
+    void abrirPesagem()
+    {
+        estado.Pesando = true;
+        b_Liga->setChecked(true);
+    }
+
+    // What the confirmation does here: an on-demand scale is asked when the operator confirms;
+    // otherwise the weight is recorded and the next one must be a new weighing.
+    void confirmar(QObject *sender)
+    {
+        if (balanca->parametroPeriferico.protocoloBalancaPrix == 1 &&
+            sender != balanca->ComDataPacketBalanca()) {
+            estado.Nova_Pesagem = true;
+            estado.Pesando = false;
+            EXPECT_TRUE(balanca->enviarComandoLeitura());
+            return;
+        }
+        confirmados.push_back({sender, estado.Peso_Gravar, Edit2->text()});
+        estado.Nova_Pesagem = false;
+    }
+
+    QColor corLiquido() const { return Label22->palette().color(QPalette::WindowText); }
+
+    struct Confirmado
+    {
+        QObject *sender;
+        qint64 pesoGravar;
+        QString edit2;
+    };
+
+    devtest::DeviceEnvironment env;
+    devtest::SimulatorProcess sim;
+    erp::Company empresa;
+    qint64 estacao = 0, item = 0;
+    station::EstadoEstacao estado;
+    QWidget janela;
+    QLabel *Label8 = new QLabel, *Label19 = new QLabel, *Label22 = new QLabel;
+    QLineEdit *Edit2 = new QLineEdit;
+    QPushButton *B_Confirma = new QPushButton, *b_Liga = new QPushButton;
+    QCheckBox *CheckBox1 = new QCheckBox, *ChkPesagemManual = new QCheckBox,
+              *CheckBox2 = new QCheckBox;
+    QComboBox *cmbBalanca = new QComboBox;
+    QLabel *lblBalanca = new QLabel, *lblAguardandoPesagem = new QLabel, *Label28 = new QLabel;
+    QTimer *Timer1 = new QTimer(&janela);
+    weighing::WidgetsBalanca w;
+    std::unique_ptr<BalancaEstacao> balanca;
+    bool automatica = true;
+    QStringList erros;
+    int cliquesCheckBox2 = 0;
+    std::vector<Confirmado> confirmados;
+};
+
+} // namespace
+
+TEST_F(BalancaEstacaoTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
+{
+    ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "5", "--unstable"}));
+    tcp(sim.tcpPort());
+    ASSERT_TRUE(criar());
+    EXPECT_TRUE(CheckBox1->isChecked());
+    EXPECT_TRUE(b_Liga->isHidden()); // no exchange file configured
+    abrirPesagem();
+
+    // In motion: gross, net after the 1 kg tare, yellow above the minimum.
+    ASSERT_TRUE(waitUntil([&] { return Label8->text() == u"5.000"; }));
+    EXPECT_EQ(Label22->text(), QStringLiteral("4.000"));
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Amarelo));
+    EXPECT_TRUE(confirmados.empty());
+
+    sim.send("12.345 stable");
+    ASSERT_TRUE(waitUntil([&] { return !confirmados.empty(); }));
+    EXPECT_EQ(confirmados[0].sender, B_Confirma);
+    EXPECT_EQ(confirmados[0].pesoGravar, 11345);
+    EXPECT_EQ(confirmados[0].edit2, QStringLiteral("11.345"));
+    EXPECT_TRUE(B_Confirma->isEnabled());
+    EXPECT_EQ(Label22->text(), QStringLiteral("11.345"));
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Verde));
+
+    // The same piece stays on the scale: not confirmed again.
+    devtest::spin(300);
+    EXPECT_EQ(confirmados.size(), 1u);
+    EXPECT_FALSE(B_Confirma->isEnabled());
+
+    // Emptied to a net of 1 kg or less, the next stable weight is a new weighing.
+    sim.send("0.8 unstable");
+    ASSERT_TRUE(waitUntil([&] { return estado.Nova_Pesagem; }));
+    EXPECT_EQ(Label22->text(), QStringLiteral("-0.200"));
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Vermelho));
+    sim.send("12.345 stable");
+    ASSERT_TRUE(waitUntil([&] { return confirmados.size() == 2; }));
+}
+
+TEST_F(BalancaEstacaoTest, TcpQuedaDoEnlaceLimpaAOferta)
+{
+    automatica = false;
+    ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "7.5"}));
+    tcp(sim.tcpPort());
+    ASSERT_TRUE(criar());
+    EXPECT_FALSE(CheckBox1->isChecked());
+    abrirPesagem();
+    ASSERT_TRUE(waitUntil([&] { return Edit2->text() == u"6.500"; }));
+    EXPECT_TRUE(B_Confirma->isEnabled());
+    EXPECT_TRUE(confirmados.empty()); // the operator confirms
+
+    sim.stop();
+    ASSERT_TRUE(waitUntil([&] { return Edit2->text() == u"-1.000"; }));
+    EXPECT_FALSE(B_Confirma->isEnabled());
+    EXPECT_FALSE(estado.Nova_Pesagem);
+    EXPECT_EQ(Label8->text(), QStringLiteral("0.000"));
+}
+
+TEST_F(BalancaEstacaoTest, SerialOfereceEQuedaDaPortaLimpaAOferta)
+{
+    automatica = false;
+    devtest::PtyPair pty(env.tempRoot());
+    ASSERT_TRUE(pty.start());
+    ASSERT_TRUE(sim.start({"--serial", pty.end1(), "--interval", "30", "--weight", "7.5"}));
+    serial(pty.end2());
+    ASSERT_TRUE(criar());
+    ASSERT_NE(balanca->ComPortBalanca(), nullptr);
+    EXPECT_TRUE(balanca->ComPortBalanca()->connected());
+    abrirPesagem();
+    ASSERT_TRUE(waitUntil([&] { return Edit2->text() == u"6.500"; }));
+    EXPECT_TRUE(B_Confirma->isEnabled());
+
+    sim.stop();
+    pty.stop();
+    ASSERT_TRUE(waitUntil([&] { return Edit2->text() == u"-1.000"; }));
+    EXPECT_FALSE(B_Confirma->isEnabled());
+    EXPECT_FALSE(estado.Nova_Pesagem);
+
+    // Destroyed with the station, the scale's port is released.
+    ASSERT_TRUE(pty.start());
+    ASSERT_TRUE(waitUntil([&] { return balanca->ComPortBalanca()->connected(); }, 8000));
+    EXPECT_FALSE(devices::portaSerialExiste(pty.end2()));
+    balanca.reset();
+    EXPECT_TRUE(devices::portaSerialExiste(pty.end2()));
+}
+
+// Asking an on-demand scale closes the reading; the answer is still the weight confirmed.
+TEST_F(BalancaEstacaoTest, SobDemandaARespostaEhOPesoConfirmado)
+{
+    devtest::PtyPair pty(env.tempRoot());
+    ASSERT_TRUE(pty.start());
+    ASSERT_TRUE(sim.start({"--serial", pty.end1(), "--on-demand", "5", "--weight", "3.2"}));
+    serial(pty.end2());
+    exec("UPDATE kolva_pcp.parametro_balanca_item SET protocolo_captura_peso = 1,"
+         " comando_leitura_balanca = 5");
+    ASSERT_TRUE(criar());
+    EXPECT_TRUE(CheckBox1->isHidden());
+    EXPECT_FALSE(CheckBox1->isChecked());
+    EXPECT_FALSE(lblAguardandoPesagem->isHidden());
+    EXPECT_TRUE(B_Confirma->isEnabled());
+    abrirPesagem();
+
+    for (const auto &[linha, esperado] :
+         {std::pair{"3.2 stable", 2200}, std::pair{"4.1 unstable", 3100}}) {
+        sim.send(linha);
+        devtest::spin(50);
+        const std::size_t antes = confirmados.size();
+        estado.Peso_Gravar = 99999; // whatever was there before
+        estado.Pesando = true;
+        confirmar(B_Confirma); // F5: the scale is asked
+        ASSERT_TRUE(waitUntil([&] { return confirmados.size() == antes + 1; }));
+        const Confirmado &c = confirmados.back();
+        EXPECT_EQ(c.sender, balanca->ComDataPacketBalanca());
+        EXPECT_EQ(c.pesoGravar, esperado);
+        EXPECT_EQ(c.edit2, station::textoPeso(esperado));
+    }
+}
+
+TEST_F(BalancaEstacaoTest, LeituraFixaPedeDuasLeiturasEstaveisIguais)
+{
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, 0));
+    QPointer<QTcpSocket> par;
+    QObject::connect(&servidor, &QTcpServer::newConnection,
+                     [&] { par = servidor.nextPendingConnection(); });
+    tcp(servidor.serverPort());
+    exec("UPDATE kolva_pcp.balanca SET rotina = 'F';"
+         "UPDATE kolva_pcp.parametro_balanca SET balanca = 'LIDER', inicio_string = 2,"
+         " fim_string = 3, numero_decimais = 0");
+    automatica = false;
+    ASSERT_TRUE(criar());
+    db::Query linha(db(), {QStringLiteral("SELECT * FROM kolva_pcp.parametro_balanca")});
+    linha.open();
+    balanca->setParametrosLeituraFixa(station::parametrosLeituraFixa(linha));
+    abrirPesagem();
+    ASSERT_TRUE(waitUntil([&] { return !par.isNull(); }));
+
+    scalesim::Config formato;
+    formato.format = scalesim::Format::Lider;
+    // "12,345" read as 12.345: the row's decimal places stay 0.
+    scalesim::ScaleProtocol lider(formato);
+    const auto envia = [&](qint64 gramas, bool estavel) {
+        lider.setWeight(gramas, estavel);
+        par->write(lider.frame());
+        par->flush();
+        return waitUntil([&] { return Label8->text() == station::textoPeso(gramas); });
+    };
+    ASSERT_TRUE(envia(12345, true));
+    EXPECT_TRUE(Edit2->text().isEmpty());
+    ASSERT_TRUE(envia(12000, false)); // in motion: the comparison starts again
+    ASSERT_TRUE(envia(12345, true));
+    devtest::spin(50);
+    EXPECT_TRUE(Edit2->text().isEmpty());
+    EXPECT_FALSE(B_Confirma->isEnabled());
+    lider.setWeight(12345, true);
+    par->write(lider.frame());
+    ASSERT_TRUE(waitUntil([&] { return Edit2->text() == u"11.345"; }));
+    EXPECT_TRUE(B_Confirma->isEnabled());
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Verde));
+}
+
+TEST_F(BalancaEstacaoTest, FormaEntradaRecusaConfiguracaoQueFalta)
+{
+    struct Caso
+    {
+        int forma;
+        const char *ajuste;
+        const char *erro; // nullptr: the change goes on
+    };
+    const Caso casos[] = {
+        {station::Balanca,
+         "UPDATE kolva_pcp.parametro_balanca_item SET comunicacao = 'S', porta = NULL",
+         "a porta da Balança"},
+        {station::Manual, "", nullptr},
+        {station::LeitorBalanca,
+         "UPDATE kolva_pcp.parametro_balanca_item SET comunicacao = 'I', ip = NULL",
+         "o IP da Balança"},
+        {station::Leitor,
+         "UPDATE kolva_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = NULL",
+         "a porta do Leitor"},
+        {station::Leitor, "UPDATE kolva_pcp.parametro_balanca SET tipo_leitor = 'L'", nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.forma);
+        if (*c.ajuste)
+            exec(QString::fromUtf8(c.ajuste));
+        erros.clear();
+        estado.Nova_Pesagem = false;
+        EXPECT_EQ(criar(c.forma), c.erro == nullptr);
+        if (c.erro) {
+            EXPECT_EQ(erros, QStringList{QStringLiteral("Terminal: EST-H2. É necessário "
+                                                        "configurar %1 em Parâmetros de "
+                                                        "Produção!!")
+                                             .arg(QString::fromUtf8(c.erro))});
+            EXPECT_FALSE(estado.Nova_Pesagem);
+        } else {
+            EXPECT_TRUE(erros.isEmpty());
+            EXPECT_TRUE(estado.Nova_Pesagem);
+            EXPECT_EQ(B_Confirma->isEnabled(), c.forma == station::Manual);
+        }
+        balanca.reset();
+    }
+}

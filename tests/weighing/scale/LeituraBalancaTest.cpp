@@ -1,0 +1,360 @@
+// The station's scale reading: when a stable reading becomes the weight offered, when the same
+// weight may be offered again, the colours of the net display, the on-demand answer and the
+// weight switch.
+#include "weighing/scale/LeituraBalanca.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace weighing::station;
+
+namespace {
+
+// A generic frame: "E" stable or "O" in motion, then the weight in 7 characters.
+QString generico(const char *kg, bool estavel)
+{
+    return (estavel ? QStringLiteral("E") : QStringLiteral("O")) +
+           QStringLiteral("%1\r\n").arg(QLatin1String(kg), 7);
+}
+
+// A LIDER frame: STX, the weight with "," decimals, the stability character, ETX.
+QString lider(const char *kg, bool estavel)
+{
+    return QStringLiteral("\x02%1").arg(QString::fromLatin1(kg).replace(u'.', u','), 7) +
+           (estavel ? QStringLiteral("E\x03") : QStringLiteral("O\x03"));
+}
+
+devices::TParametrizacaoPeriferico balancaGenerica()
+{
+    devices::TParametrizacaoPeriferico p;
+    p.PosicoesInicioEstab = 1;
+    p.CaracterEstab = QStringLiteral("E");
+    p.PosicoesInicioPeso = 2;
+    p.TamanhoString = 7;
+    p.NumeroDecimais = 3;
+    p.UtilizaEstabilizacaoBalanca = 1;
+    return p;
+}
+
+devices::ParametrosLeituraFixa formatoLider()
+{
+    devices::ParametrosLeituraFixa p;
+    p.balanca = QStringLiteral("LIDER");
+    p.inicioString = 2;
+    p.fimString = 3;
+    p.caracterEstab = QStringLiteral("E");
+    p.numeroDecimais = 0;
+    return p;
+}
+
+class Leitura : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        estado.Pesando = true;
+        estado.Nova_Pesagem = true;
+        estado.PesoMinimoBalanca = 2000;
+        leitura.configurar(balancaGenerica());
+        leitura.setParametrosFixa(formatoLider());
+    }
+
+    EstadoEstacao estado;
+    LeituraBalanca leitura{estado};
+    EntradaLeitura e;
+};
+
+// One frame of a sequence; `confirma`: the confirmation records the offer (as it does, it
+// clears Nova_Pesagem).
+struct Passo
+{
+    const char *kg;
+    bool estavel;
+    const char *oferecido; // Edit2 after the frame, nullptr when nothing is offered
+    bool novaDepois;       // Nova_Pesagem after the frame (and the confirmation)
+    bool confirma = false;
+};
+
+struct Sequencia
+{
+    const char *nome;
+    bool generica;
+    qint64 taraTotal;
+    qint64 minimo;
+    std::vector<Passo> passos;
+};
+
+const Sequencia kSequencias[] = {
+    // After 12.340 kg was confirmed it is not offered again until the scale is emptied.
+    {"GenericaReofereceSoDepoisDeEsvaziar",
+     true,
+     0,
+     2000,
+     {{"12.340", true, "12.340", false, true},
+      {"12.340", true, nullptr, false},
+      {"5.000", false, nullptr, false},
+      {"12.340", true, nullptr, false},
+      {"0.800", false, nullptr, true},
+      {"12.340", true, "12.340", true}}},
+    // Without a minimum, a net of 1 kg or less in motion rearms; the tares count.
+    {"GenericaNetoDeUmQuiloRearma",
+     true,
+     1000,
+     0,
+     {{"4.000", true, "4.000", false, true},
+      {"2.100", false, nullptr, false},
+      {"2.000", false, nullptr, true}}},
+    // The minimum rearms above 1 kg.
+    {"GenericaAbaixoDoMinimoRearma",
+     true,
+     0,
+     3000,
+     {{"4.000", true, "4.000", false, true},
+      {"3.100", false, nullptr, false},
+      {"3.000", false, nullptr, true}}},
+    // The fixed routine offers when two stable readings in a row agree.
+    {"FixaDuasLeiturasIguais",
+     false,
+     0,
+     2000,
+     {{"12.345", true, nullptr, true}, {"12.345", true, "12.345", true}}},
+    {"FixaInstavelNoMeioRecomeca",
+     false,
+     0,
+     2000,
+     {{"12.345", true, nullptr, true},
+      {"12.345", false, nullptr, true},
+      {"12.345", true, nullptr, true},
+      {"12.345", true, "12.345", true}}},
+    {"FixaPesosDiferentesNaoBastam",
+     false,
+     0,
+     2000,
+     {{"12.345", true, nullptr, true},
+      {"12.350", true, nullptr, true},
+      {"12.350", true, "12.350", true}}},
+    // 2.000 kg right after a reset is still only one reading.
+    {"FixaPrimeiraLeituraNuncaBasta",
+     false,
+     0,
+     2000,
+     {{"2.000", true, nullptr, true}, {"2.000", true, "2.000", true}}},
+};
+
+class Sequencias : public Leitura, public ::testing::WithParamInterface<Sequencia>
+{
+};
+
+TEST_P(Sequencias, OfereceQuandoEhPesagemNova)
+{
+    const Sequencia &c = GetParam();
+    e.taraTotal = c.taraTotal;
+    estado.PesoMinimoBalanca = c.minimo;
+    for (std::size_t i = 0; i < c.passos.size(); ++i) {
+        const Passo &p = c.passos[i];
+        const QString quadro = c.generica ? generico(p.kg, p.estavel) : lider(p.kg, p.estavel);
+        const SaidaLeitura s = leitura.leitura(quadro, e, c.generica);
+        SCOPED_TRACE(testing::Message() << "frame " << i << " " << p.kg);
+        if (p.oferecido) {
+            ASSERT_TRUE(s.pesoOferecido.has_value());
+            EXPECT_EQ(*s.pesoOferecido, QString::fromLatin1(p.oferecido));
+            EXPECT_EQ(s.confirmaHabilitado, std::optional<bool>(true));
+        } else {
+            EXPECT_FALSE(s.pesoOferecido.has_value());
+            EXPECT_EQ(s.confirmaHabilitado.value_or(false), false);
+        }
+        if (p.confirma)
+            estado.Nova_Pesagem = false;
+        EXPECT_EQ(estado.Nova_Pesagem, p.novaDepois);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leitura, Sequencias, ::testing::ValuesIn(kSequencias),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(Leitura, RepeticaoPedeQuatroQuadrosIguaisComTresVerificacoes)
+{
+    auto p = balancaGenerica();
+    p.UtilizaEstabilizacaoBalanca = 0;
+    p.QuantidadeVerificacaoPeso = 3;
+    leitura.configurar(p);
+    std::vector<bool> oferecidos;
+    for (int i = 0; i < 4; ++i)
+        oferecidos.push_back(
+            leitura.leituraGenerica(generico("10.000", false), e).pesoOferecido.has_value());
+    EXPECT_EQ(oferecidos, (std::vector<bool>{false, false, false, true}));
+}
+
+TEST_F(Leitura, OfertaAutomaticaManualEEtiquetaDeLeitorTeclado)
+{
+    e.pesagemAutomatica = true;
+    EXPECT_TRUE(leitura.leituraGenerica(generico("8.000", true), e).clicarConfirma);
+
+    // Without automatic weighing, a keyboard reader with the manual label box in a label mode
+    // keeps the box ticked through leitor_usb.
+    e.pesagemAutomatica = false;
+    e.etiquetaManual = true;
+    e.tipoLeitor = QStringLiteral("L");
+    estado.formaEntrada = LeitorBalanca;
+    SaidaLeitura s = leitura.leituraGenerica(generico("8.000", true), e);
+    EXPECT_FALSE(s.clicarConfirma);
+    EXPECT_EQ(s.etiquetaManual, std::optional<bool>(true));
+    EXPECT_TRUE(estado.leitor_usb);
+
+    estado.leitor_usb = false;
+    e.tipoLeitor = QStringLiteral("S");
+    s = leitura.leituraGenerica(generico("8.000", true), e);
+    EXPECT_EQ(s.etiquetaManual, std::optional<bool>(false));
+}
+
+TEST_F(Leitura, NovaPesagemAposEtiquetaComparaComUltimoPesoEmCentesimos)
+{
+    struct Caso
+    {
+        std::optional<qint64> ultimo;
+        bool oferece;
+    };
+    const Caso casos[] = {{12344, false}, {12335, false}, {12346, true}, {std::nullopt, true}};
+    for (const Caso &c : casos) {
+        estado.Nova_Pesagem = false;
+        estado.v_validar_nova_pesagem = true;
+        e.pesoLinhaAtual = c.ultimo;
+        const SaidaLeitura s = leitura.leituraGenerica(generico("12.340", true), e);
+        EXPECT_EQ(s.pesoOferecido.has_value(), c.oferece) << c.ultimo.value_or(-1);
+        EXPECT_FALSE(estado.v_validar_nova_pesagem);
+    }
+}
+
+TEST_F(Leitura, SemOfertaConfirmaSoManualOuSobDemanda)
+{
+    estado.Nova_Pesagem = false;
+    const struct
+    {
+        bool manual, sobDemanda, habilitado;
+    } casos[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+    for (const auto &c : casos) {
+        e.pesagemManual = c.manual;
+        e.sobDemanda = c.sobDemanda;
+        EXPECT_EQ(leitura.leituraGenerica(generico("8.000", true), e).confirmaHabilitado,
+                  std::optional<bool>(c.habilitado));
+        EXPECT_EQ(leitura.leituraGenerica(generico("8.000", false), e).confirmaHabilitado,
+                  std::optional<bool>(c.habilitado));
+    }
+    // Stock control 2 offers only while the reading message panel is up.
+    estado.Nova_Pesagem = true;
+    estado.versaoControleEstoque = 2;
+    EXPECT_FALSE(leitura.leituraGenerica(generico("8.000", true), e).pesoOferecido);
+    e.pnlMensagemVisivel = true;
+    EXPECT_TRUE(leitura.leituraGenerica(generico("8.000", true), e).pesoOferecido);
+}
+
+TEST_F(Leitura, TextosECoresDoPeso)
+{
+    struct Caso
+    {
+        bool generica;
+        const char *kg;
+        bool estavel;
+        qint64 tara;
+        const char *liquido;
+        CorPeso cor;
+    };
+    // Minimum 2 kg. Generic: stable by the net sign, in motion by the gross against the
+    // minimum. Fixed: below the minimum red, else by stability.
+    const Caso casos[] = {
+        {true, "12.345", true, 500, "11.845", CorPeso::Verde},
+        {true, "0.300", true, 500, "-0.200", CorPeso::Vermelho},
+        {true, "2.000", false, 500, "1.500", CorPeso::Amarelo},
+        {true, "1.999", false, 0, "1.999", CorPeso::Vermelho},
+        {false, "12.345", true, 500, "11.845", CorPeso::Verde},
+        {false, "12.345", false, 500, "11.845", CorPeso::Amarelo},
+        {false, "1.500", true, 0, "1.500", CorPeso::Vermelho},
+    };
+    for (const Caso &c : casos) {
+        e.taraTotal = c.tara;
+        e.taraExibida = c.tara;
+        const SaidaLeitura s = leitura.leitura(
+            c.generica ? generico(c.kg, c.estavel) : lider(c.kg, c.estavel), e, c.generica);
+        SCOPED_TRACE(c.kg);
+        EXPECT_EQ(s.bruto, std::optional<QString>(QString::fromLatin1(c.kg)));
+        EXPECT_EQ(s.liquido, std::optional<QString>(QString::fromLatin1(c.liquido)));
+        EXPECT_EQ(s.corLiquido, std::optional<CorPeso>(c.cor));
+    }
+}
+
+TEST_F(Leitura, SobDemandaTodoQuadroEhEstavel)
+{
+    auto p = balancaGenerica();
+    p.UtilizaEstabilizacaoBalanca = 0;
+    p.QuantidadeVerificacaoPeso = 0;
+    leitura.configurar(p);
+    EXPECT_FALSE(leitura.leituraGenerica(generico("7.000", false), e).pesoOferecido);
+    p.protocoloBalancaPrix = 1;
+    leitura.configurar(p);
+    EXPECT_EQ(leitura.leituraGenerica(generico("7.000", false), e).pesoOferecido,
+              std::optional<QString>(QStringLiteral("7.000")));
+}
+
+// Asking the scale closes the reading (Pesando false); the answer must still be the weight
+// that is recorded, never what was offered before.
+TEST_F(Leitura, RespostaSobDemandaEhOPesoGravado)
+{
+    e.taraTotal = 1000;
+    e.taraExibida = 1000;
+    e.sobDemanda = true;
+    for (const bool generica : {true, false}) {
+        SCOPED_TRACE(generica ? "generica" : "fixa");
+        estado.Pesando = false;
+        estado.Peso_Gravar = 55555;
+        const SaidaLeitura s = leitura.respostaSobDemanda(
+            generica ? generico("3.200", true) : lider("3.200", true), e, generica);
+        EXPECT_EQ(estado.Peso_Gravar, 2200);
+        EXPECT_EQ(s.pesoOferecido, std::optional<QString>(QStringLiteral("2.200")));
+        EXPECT_EQ(s.bruto, std::optional<QString>(QStringLiteral("3.200")));
+
+        estado.Peso_Gravar = 55555;
+        const SaidaLeitura ruim = leitura.respostaSobDemanda(QStringLiteral("lixo"), e, false);
+        EXPECT_EQ(estado.Peso_Gravar, 0);
+        EXPECT_EQ(ruim.pesoOferecido, std::optional<QString>(QStringLiteral("0.000")));
+    }
+}
+
+TEST_F(Leitura, ForaDaPesagemSoRearmaAbaixoDoMinimoSemContarORecipiente)
+{
+    estado.Pesando = false;
+    estado.Nova_Pesagem = false;
+    estado.vTaraTotalRecipiente = 3000;
+    e.taraTotal = 3500; // 0.5 kg besides the container
+    EXPECT_FALSE(leitura.leituraGenerica(generico("3.000", true), e).bruto);
+    EXPECT_FALSE(estado.Nova_Pesagem); // 2.5 kg net is above the 2 kg minimum
+    leitura.leituraGenerica(generico("2.500", true), e);
+    EXPECT_TRUE(estado.Nova_Pesagem);
+    // The fixed routine reads nothing while no weighing is open.
+    const SaidaLeitura s = leitura.leituraFixa(lider("9.000", true), e);
+    EXPECT_FALSE(s.bruto);
+    EXPECT_EQ(leitura.contador, 0);
+}
+
+TEST_F(Leitura, ChaveDaBalanca)
+{
+    e.taraTotal = 3300;
+    estado.arquivo_balanca = QStringLiteral("/tmp/balanca.txt");
+    leitura.leituraFixa(lider("9.000", true), e);
+    ASSERT_EQ(leitura.contador, 1);
+    SaidaLeitura s = leitura.ligar(e);
+    EXPECT_EQ(leitura.contador, 0);
+    EXPECT_EQ(leitura.nPeso1, -1);
+    EXPECT_TRUE(s.focarPeso);
+    EXPECT_EQ(s.confirmaHabilitado, std::optional<bool>(false));
+
+    s = leitura.desligar(e);
+    EXPECT_EQ(s.pesoOferecido, std::optional<QString>(QStringLiteral("-3.300")));
+    EXPECT_EQ(s.bruto, std::optional<QString>(QStringLiteral("0.000")));
+    EXPECT_EQ(s.liquido, std::optional<QString>(QStringLiteral("-3.300")));
+    EXPECT_EQ(s.corLiquido, std::optional<CorPeso>(CorPeso::Vermelho));
+    EXPECT_FALSE(estado.Nova_Pesagem);
+    e.pesagemManual = true;
+    EXPECT_EQ(leitura.desligar(e).confirmaHabilitado, std::optional<bool>(true));
+}
+
+} // namespace
