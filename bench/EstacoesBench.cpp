@@ -6,7 +6,7 @@
 // recorded whose row is missing.
 #include "BenchDatabase.h"
 #include "db/Query.h"
-#include "weighing/confirmation/ConfirmacaoGravacao.h"
+#include "weighing/confirmation/ConfirmationRecording.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -102,7 +102,7 @@ DadosPesagem confirmacao(qint64 ordem, int estacao)
             d.pecas[0].idLoteEntrada = lote;
             QElapsedTimer relogio;
             relogio.start();
-            GravacaoPesagem gravacao(db);
+            ConfirmationRecording gravacao(db);
             gravacao.gravar(d);
             gravacao.commit();
             latencias.push_back(double(relogio.nsecsElapsed()) / 1000.0);

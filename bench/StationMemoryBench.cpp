@@ -77,7 +77,7 @@ void BM_MemoriaDaEstacao10000Confirmacoes(benchmark::State &state)
     qputenv("ClientName", "Estacao-Bench");
     Planta planta;
     QStringList erros;
-    entry::setExceptionHandler([&](const std::exception &e) { erros.append(e.what()); });
+    shared::setExceptionHandler([&](const std::exception &e) { erros.append(e.what()); });
     double kb1000 = 0, kb10000 = 0, ms = 0;
     quint64 idas = 0;
     for (auto _ : state) {
@@ -109,7 +109,7 @@ void BM_MemoriaDaEstacao10000Confirmacoes(benchmark::State &state)
         ms = double(relogio.nsecsElapsed()) / 1e6;
         idas = planta.banco.db.roundTrips() - idasAntes;
     }
-    entry::setExceptionHandler({});
+    shared::setExceptionHandler({});
     state.counters["rss_1000_kb"] = kb1000;
     state.counters["rss_10000_kb"] = kb10000;
     state.counters["rss_growth_kb"] = kb10000 - kb1000;

@@ -32,7 +32,7 @@ void liberarTagRfid(db::Database &db, const QString &tag, double codigoEmpresa)
 void cadastrarTagRfid(db::Database &db, const QString &tag, double codigoEmpresa)
 {
     const qint64 chave =
-        qint64(entry::ProximoSequencial(db, QStringLiteral("kolva_pcp.sq_tag_rfid")));
+        qint64(shared::ProximoSequencial(db, QStringLiteral("kolva_pcp.sq_tag_rfid")));
     db::Query insere(
         db,
         QStringList{QStringLiteral("INSERT INTO kolva_pcp.tag_rfid"),

@@ -2,13 +2,13 @@
 
 #include "db/DatabaseError.h"
 #include "db/Query.h"
+#include "forms/TF_MensagensPesagemDesossa.h"
+#include "forms/TF_PesquisaGlobal5.h"
 #include "shared/DataModuleLibrary.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
-#include "forms/TF_MensagensPesagemDesossa.h"
-#include "forms/TF_PesquisaGlobal5.h"
-#include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
 #include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,7 +16,8 @@
 
 namespace entry {
 
-TDataModule_Library *DataModule_Library = nullptr;
+using namespace shared;
+
 weighing::TF_PesagemDesossa *F_PesagemDesossa = nullptr;
 
 namespace {

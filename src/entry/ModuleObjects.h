@@ -12,11 +12,9 @@ class TF_PesagemDesossa;
 
 namespace entry {
 
-class TDataModule_Library;
-
-// Module-wide objects: created when the library is loaded, freed by LibExit.
-extern TDataModule_Library *DataModule_Library;
-// The production-order board that the station and its dialogs read.
+// Module-wide objects, created when the library is loaded and freed by LibExit: the data module
+// (shared::DataModule_Library) and the production-order board that the station and its dialogs
+// read.
 extern weighing::TF_PesagemDesossa *F_PesagemDesossa;
 
 // The library's start-up code: creates the module-wide objects (needs the host's QApplication).

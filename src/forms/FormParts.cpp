@@ -2,7 +2,6 @@
 
 #include "db/DatabaseError.h"
 #include "shared/DataModuleLibrary.h"
-#include "entry/ModuleObjects.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,9 +88,9 @@ db::Database &baseDeDados(db::Database *outra)
 {
     if (outra)
         return *outra;
-    if (!entry::DataModule_Library)
+    if (!shared::DataModule_Library)
         throw db::ConnectionError(QStringLiteral("O módulo não está conectado ao banco de dados."));
-    return entry::DataModule_Library->Database1;
+    return shared::DataModule_Library->Database1;
 }
 
 CursorEspera::CursorEspera()

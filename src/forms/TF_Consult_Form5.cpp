@@ -1,7 +1,7 @@
 #include "forms/TF_Consult_Form5.h"
 
-#include "shared/Guard.h"
 #include "forms/GridModels.h"
+#include "shared/Guard.h"
 
 #include <QHeaderView>
 #include <QPrintDialog>
@@ -27,8 +27,8 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *parent) : TF_Single_Form5(parent)
     ToolButton1 = adicionaDivisor(QStringLiteral("ToolButton1"), B_Sair);
     B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
 
-    entry::connectGuarded(B_Localiza, &QToolButton::clicked, this,
-                          [this](auto &&...) { B_LocalizaClick(); });
+    shared::connectGuarded(B_Localiza, &QToolButton::clicked, this,
+                           [this](auto &&...) { B_LocalizaClick(); });
 }
 
 TF_Consult_Form5::~TF_Consult_Form5()
@@ -61,8 +61,8 @@ void TF_Consult_Form5::CliqueTitulo(QTableView *grade, int coluna)
 void TF_Consult_Form5::ligaCliqueTitulo(QTableView *grade)
 {
     grade->horizontalHeader()->setSectionsClickable(true);
-    entry::connectGuarded(grade->horizontalHeader(), &QHeaderView::sectionClicked, this,
-                          [this, grade](int coluna) { CliqueTitulo(grade, coluna); });
+    shared::connectGuarded(grade->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                           [this, grade](int coluna) { CliqueTitulo(grade, coluna); });
 }
 
 } // namespace forms

@@ -1,9 +1,9 @@
 #include "forms/TF_DetailGrid5.h"
 
 #include "db/Query.h"
+#include "forms/GridModels.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
-#include "forms/GridModels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,12 +96,12 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *parent) : ToolStripForm(parent)
     siLang_F_DetailGrid5->add(QStringLiteral("IDS_1"),
                               "Dados alterados. Deseja gravar o registro?");
 
-    entry::connectGuarded(B_Novo, &QToolButton::clicked, this,
-                          [this](auto &&...) { B_NovoClick(); });
-    entry::connectGuarded(B_Grava, &QToolButton::clicked, this,
-                          [this](auto &&...) { B_GravaClick(); });
-    entry::connectGuarded(B_Sair, &QToolButton::clicked, this,
-                          [this](auto &&...) { B_SairClick(); });
+    shared::connectGuarded(B_Novo, &QToolButton::clicked, this,
+                           [this](auto &&...) { B_NovoClick(); });
+    shared::connectGuarded(B_Grava, &QToolButton::clicked, this,
+                           [this](auto &&...) { B_GravaClick(); });
+    shared::connectGuarded(B_Sair, &QToolButton::clicked, this,
+                           [this](auto &&...) { B_SairClick(); });
     connect(Novo1, &QAction::triggered, B_Novo, &QToolButton::click);
     connect(Grava1, &QAction::triggered, B_Grava, &QToolButton::click);
     connect(Sair1, &QAction::triggered, B_Sair, &QToolButton::click);
@@ -300,7 +300,7 @@ void TF_DetailGrid5::showEvent(QShowEvent *event)
     ToolStripForm::showEvent(event);
     if (event->spontaneous())
         return;
-    entry::guarded([this] {
+    shared::guarded([this] {
         if (m_showHandler)
             FormShow();
         entraModoLeitura();
@@ -310,7 +310,7 @@ void TF_DetailGrid5::showEvent(QShowEvent *event)
 bool TF_DetailGrid5::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        entry::guarded([this] { entraModoLeitura(); });
+        shared::guarded([this] { entraModoLeitura(); });
     return ToolStripForm::event(event);
 }
 
@@ -411,7 +411,7 @@ bool TF_DetailGrid5::FormCloseQuery()
     db::DataSet &d = MainTable->rows;
     if (editando(d))
         ExecutaOnExit();
-    if (!temAlteracoesPendentes(d) && !entry::RegistroAlterado(&d))
+    if (!temAlteracoesPendentes(d) && !shared::RegistroAlterado(&d))
         return true;
     switch (pergunta(siLang_F_DetailGrid5->text(QStringLiteral("IDS_1")),
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
@@ -429,7 +429,7 @@ bool TF_DetailGrid5::FormCloseQuery()
 void TF_DetailGrid5::closeEvent(QCloseEvent *event)
 {
     bool fecha = false;
-    entry::guarded([&] { fecha = FormCloseQuery(); });
+    shared::guarded([&] { fecha = FormCloseQuery(); });
     if (!fecha) {
         event->ignore();
         return;

@@ -1,7 +1,7 @@
 #include "forms/TF_Global_Form5.h"
 
-#include "shared/Guard.h"
 #include "forms/FormParts.h"
+#include "shared/Guard.h"
 
 #include <QAction>
 #include <QMenu>
@@ -33,9 +33,9 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu3->popup(mapToGlobal(pos)); });
 
-    entry::connectGuarded(B_Sair, &QToolButton::clicked, this,
-                          [this](auto &&...) { B_SairClick(); });
-    entry::connectGuarded(Sair1, &QAction::triggered, this, [this](auto &&...) { Sair1Click(); });
+    shared::connectGuarded(B_Sair, &QToolButton::clicked, this,
+                           [this](auto &&...) { B_SairClick(); });
+    shared::connectGuarded(Sair1, &QAction::triggered, this, [this](auto &&...) { Sair1Click(); });
 }
 
 void TF_Single_Form5::B_SairClick()
@@ -57,7 +57,7 @@ void TF_Single_Form5::showEvent(QShowEvent *event)
 {
     TF_Global_Form5::showEvent(event);
     if (!event->spontaneous())
-        entry::guarded([this] { FormShow(); });
+        shared::guarded([this] { FormShow(); });
 }
 
 } // namespace forms

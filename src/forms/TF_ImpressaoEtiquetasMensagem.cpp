@@ -1,8 +1,8 @@
 #include "forms/TF_ImpressaoEtiquetasMensagem.h"
 
-#include "shared/Guard.h"
 #include "forms/AlarmPlayer.h"
 #include "forms/FormParts.h"
+#include "shared/Guard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,14 +64,14 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget *parent) : 
     Nao1 = criaItemMenu(this, nullptr, QStringLiteral("Nao1"), QStringLiteral("&Não"),
                         QKeySequence(Qt::Key_Escape));
 
-    entry::connectGuarded(SpeedButton2, &QToolButton::clicked, this,
-                          [this](auto &&...) { SpeedButton2Click(); });
-    entry::connectGuarded(SpeedButton3, &QToolButton::clicked, this,
-                          [this](auto &&...) { SpeedButton3Click(); });
-    entry::connectGuarded(SpeedButton1, &QToolButton::clicked, this,
-                          [this](auto &&...) { SpeedButton1Click(); });
-    entry::connectGuarded(Nao1, &QAction::triggered, this,
-                          [this](auto &&...) { SpeedButton3Click(); });
+    shared::connectGuarded(SpeedButton2, &QToolButton::clicked, this,
+                           [this](auto &&...) { SpeedButton2Click(); });
+    shared::connectGuarded(SpeedButton3, &QToolButton::clicked, this,
+                           [this](auto &&...) { SpeedButton3Click(); });
+    shared::connectGuarded(SpeedButton1, &QToolButton::clicked, this,
+                           [this](auto &&...) { SpeedButton1Click(); });
+    shared::connectGuarded(Nao1, &QAction::triggered, this,
+                           [this](auto &&...) { SpeedButton3Click(); });
 }
 
 void TF_ImpressaoEtiquetasMensagem::SomErro()

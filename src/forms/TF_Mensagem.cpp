@@ -1,8 +1,8 @@
 #include "forms/TF_Mensagem.h"
 
-#include "shared/Guard.h"
 #include "forms/AlarmPlayer.h"
 #include "forms/FormParts.h"
+#include "shared/Guard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,14 +127,14 @@ TF_Mensagem::TF_Mensagem(QWidget *parent) : QDialog(parent)
     addAction(f5);
     connect(f5, &QAction::triggered, SpeedButton1, &QToolButton::click);
 
-    entry::connectGuarded(SpeedButton1, &QToolButton::clicked, this,
-                          [this](auto &&...) { SpeedButton1Click(); });
-    entry::connectGuarded(SpeedButton2, &QToolButton::clicked, this,
-                          [this](auto &&...) { SpeedButton2Click(); });
-    entry::connectGuarded(SpeedButton3, &QToolButton::clicked, this,
-                          [this](auto &&...) { SpeedButton3Click(); });
-    entry::connectGuarded(btnOkMsg, &QToolButton::clicked, this,
-                          [this](auto &&...) { btnOkMsgClick(); });
+    shared::connectGuarded(SpeedButton1, &QToolButton::clicked, this,
+                           [this](auto &&...) { SpeedButton1Click(); });
+    shared::connectGuarded(SpeedButton2, &QToolButton::clicked, this,
+                           [this](auto &&...) { SpeedButton2Click(); });
+    shared::connectGuarded(SpeedButton3, &QToolButton::clicked, this,
+                           [this](auto &&...) { SpeedButton3Click(); });
+    shared::connectGuarded(btnOkMsg, &QToolButton::clicked, this,
+                           [this](auto &&...) { btnOkMsgClick(); });
 }
 
 void TF_Mensagem::setMensagem(const QString &texto, int tamanhoFonte)

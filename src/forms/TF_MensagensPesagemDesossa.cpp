@@ -1,8 +1,8 @@
 #include "forms/TF_MensagensPesagemDesossa.h"
 
-#include "shared/Guard.h"
 #include "forms/AlarmPlayer.h"
 #include "forms/FormParts.h"
+#include "shared/Guard.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -76,10 +76,10 @@ TF_MensagensPesagemDesossa::TF_MensagensPesagemDesossa(QWidget *parent)
     : TCF_MensagensPesagemDesossa(parent)
 {
     setObjectName(QStringLiteral("F_MensagensPesagemDesossa"));
-    entry::connectGuarded(B_Continuar, &QToolButton::clicked, this,
-                          [this](auto &&...) { B_ContinuarClick(); });
-    entry::connectGuarded(B_Cancelar, &QToolButton::clicked, this,
-                          [this](auto &&...) { B_CancelarClick(); });
+    shared::connectGuarded(B_Continuar, &QToolButton::clicked, this,
+                           [this](auto &&...) { B_ContinuarClick(); });
+    shared::connectGuarded(B_Cancelar, &QToolButton::clicked, this,
+                           [this](auto &&...) { B_CancelarClick(); });
 }
 
 void TF_MensagensPesagemDesossa::setLoginLiberacao(LoginLiberacao login)

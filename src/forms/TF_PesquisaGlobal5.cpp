@@ -1,10 +1,10 @@
 #include "forms/TF_PesquisaGlobal5.h"
 
 #include "db/Query.h"
-#include "shared/Guard.h"
 #include "forms/FormParts.h"
 #include "forms/GridModels.h"
 #include "forms/StatementMarkers.h"
+#include "shared/Guard.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -146,24 +146,24 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : QDialog(parent)
             [this](const QPoint &pos) { PopupMenu2->popup(Word_Search->mapToGlobal(pos)); });
     Word_Search->installEventFilter(this);
 
-    entry::connectGuarded(B_OK, &QToolButton::clicked, this, [this](auto &&...) { B_OKClick(); });
-    entry::connectGuarded(B_Cancela, &QToolButton::clicked, this,
-                          [this](auto &&...) { B_CancelaClick(); });
-    entry::connectGuarded(B_Localiza, &QToolButton::clicked, this,
-                          [this](auto &&...) { B_LocalizaClick(); });
-    entry::connectGuarded(Pesquisar1, &QAction::triggered, this,
-                          [this](auto &&...) { Pesquisar1Click(); });
-    entry::connectGuarded(OK1, &QAction::triggered, this, [this](auto &&...) { OK1Click(); });
-    entry::connectGuarded(Cancela1, &QAction::triggered, this,
-                          [this](auto &&...) { Cancela1Click(); });
-    entry::connectGuarded(Localizar1, &QAction::triggered, this,
-                          [this](auto &&...) { Localizar1Click(); });
-    entry::connectGuarded(Word_Search, &QLineEdit::textChanged, this,
-                          [this](auto &&...) { Word_SearchChange(); });
-    entry::connectGuarded(DBGrid1, &QTableView::doubleClicked, this,
-                          [this](auto &&...) { B_OK->click(); });
-    entry::connectGuarded(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-                          [this](int coluna) { DBGrid1TitleClick(coluna); });
+    shared::connectGuarded(B_OK, &QToolButton::clicked, this, [this](auto &&...) { B_OKClick(); });
+    shared::connectGuarded(B_Cancela, &QToolButton::clicked, this,
+                           [this](auto &&...) { B_CancelaClick(); });
+    shared::connectGuarded(B_Localiza, &QToolButton::clicked, this,
+                           [this](auto &&...) { B_LocalizaClick(); });
+    shared::connectGuarded(Pesquisar1, &QAction::triggered, this,
+                           [this](auto &&...) { Pesquisar1Click(); });
+    shared::connectGuarded(OK1, &QAction::triggered, this, [this](auto &&...) { OK1Click(); });
+    shared::connectGuarded(Cancela1, &QAction::triggered, this,
+                           [this](auto &&...) { Cancela1Click(); });
+    shared::connectGuarded(Localizar1, &QAction::triggered, this,
+                           [this](auto &&...) { Localizar1Click(); });
+    shared::connectGuarded(Word_Search, &QLineEdit::textChanged, this,
+                           [this](auto &&...) { Word_SearchChange(); });
+    shared::connectGuarded(DBGrid1, &QTableView::doubleClicked, this,
+                           [this](auto &&...) { B_OK->click(); });
+    shared::connectGuarded(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                           [this](int coluna) { DBGrid1TitleClick(coluna); });
 }
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5()

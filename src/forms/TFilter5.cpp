@@ -1,7 +1,7 @@
 #include "forms/TFilter5.h"
 
-#include "shared/Guard.h"
 #include "forms/FormParts.h"
+#include "shared/Guard.h"
 
 #include <QToolButton>
 
@@ -16,10 +16,10 @@ TFilter5::TFilter5(QWidget *parent) : ToolStripForm(parent)
     SpeedButton1 = adicionaBotao(QStringLiteral("SpeedButton1"), QStringLiteral("&Cancela"), {});
     SpeedButton2->setFixedSize(76, 25);
     SpeedButton1->setFixedSize(76, 25);
-    entry::connectGuarded(SpeedButton2, &QToolButton::clicked, this,
-                          [this](auto &&...) { SpeedButton2Click(); });
-    entry::connectGuarded(SpeedButton1, &QToolButton::clicked, this,
-                          [this](auto &&...) { SpeedButton1Click(); });
+    shared::connectGuarded(SpeedButton2, &QToolButton::clicked, this,
+                           [this](auto &&...) { SpeedButton2Click(); });
+    shared::connectGuarded(SpeedButton1, &QToolButton::clicked, this,
+                           [this](auto &&...) { SpeedButton1Click(); });
 }
 
 void TFilter5::SpeedButton2Click()

@@ -1,7 +1,7 @@
 #include "forms/ToolStripForm.h"
 
-#include "shared/Guard.h"
 #include "forms/FormParts.h"
+#include "shared/Guard.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -177,7 +177,8 @@ bool ToolStripForm::eventFilter(QObject *watched, QEvent *event)
         QWidget *foco = alvo->window()->focusWidget();
         if (alvo->window() == this && (alvo == foco || (!foco && alvo == this))) {
             bool engolida = false;
-            entry::guarded([&] { engolida = FormKeyPress(alvo, static_cast<QKeyEvent *>(event)); });
+            shared::guarded(
+                [&] { engolida = FormKeyPress(alvo, static_cast<QKeyEvent *>(event)); });
             return engolida;
         }
     }

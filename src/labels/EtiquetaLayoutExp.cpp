@@ -134,8 +134,8 @@ void MontarCampoLayout(QStringList &selecao, const CampoLayoutExp &campo,
 QStringList linhasLayoutExp(db::Database &db, qint64 idLayout, const ParametrosLayout &parametros)
 {
     const QString sqlLayout =
-        entry::BuscaValor(db, QStringLiteral("KOLVA_VEN.LAYOUT_EXP"), QStringLiteral("SQL"),
-                          QStringLiteral("ID_LAYOUT_EXP"), {}, idLayout)
+        shared::BuscaValor(db, QStringLiteral("KOLVA_VEN.LAYOUT_EXP"), QStringLiteral("SQL"),
+                           QStringLiteral("ID_LAYOUT_EXP"), {}, idLayout)
             .toString();
     const auto parametrizar = [&](db::Query &q) {
         for (const auto &[nome, valor] : parametros)

@@ -1,7 +1,7 @@
 #include "labels/PortDialogs.h"
 
-#include "shared/Guard.h"
 #include "labels/PortaImpressora.h"
+#include "shared/Guard.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -66,7 +66,7 @@ void TF_PesagemQuarteioImpressora::FormClose()
 
 void TF_PesagemQuarteioImpressora::closeEvent(QCloseEvent *event)
 {
-    entry::guarded([this] { FormClose(); });
+    shared::guarded([this] { FormClose(); });
     forms::TF_Single_Form5::closeEvent(event);
 }
 
@@ -92,7 +92,7 @@ TF_PortaImpressao::TF_PortaImpressao(QWidget *parent, const QString &pasta)
     ComboBox1 = comboDePortas(GroupBox1, portasGraficos());
     ComboBox1->setCurrentIndex(-1);
     resize(260, 130);
-    entry::connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
+    shared::connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
 }
 
 void TF_PortaImpressao::FormShow()

@@ -27,8 +27,8 @@ QString resolucaoDaEstacao(db::Database &db)
                                 QStringLiteral("FROM kolva_pcp.parametro_balanca"),
                                 QStringLiteral("WHERE codigo_empresa = :codigo_empresa"),
                                 QStringLiteral("AND estacao = :estacao")});
-    q.setParam(QStringLiteral("codigo_empresa"), db::Value::fromVariant(entry::EmpresaAtual(db)));
-    q.setParam(QStringLiteral("estacao"), entry::ObtemNomeTerminal());
+    q.setParam(QStringLiteral("codigo_empresa"), db::Value::fromVariant(shared::EmpresaAtual(db)));
+    q.setParam(QStringLiteral("estacao"), shared::ObtemNomeTerminal());
     q.open();
     if (q.isEmpty())
         return QStringLiteral("1");
@@ -106,7 +106,7 @@ QString preencherLayout(QString modelo, const std::vector<ColunaEtiqueta> &colun
             modelo.replace(simples, coluna.texto, Qt::CaseInsensitive);
         const QString unicode = QStringLiteral("<<UNICODE ") + coluna.nome + QStringLiteral(">>");
         if (modelo.contains(unicode, Qt::CaseSensitive))
-            modelo.replace(unicode, entry::HexParaTexto(coluna.bruto), Qt::CaseInsensitive);
+            modelo.replace(unicode, shared::HexParaTexto(coluna.bruto), Qt::CaseInsensitive);
     }
     return modelo;
 }
@@ -180,7 +180,7 @@ bool imprimirLayoutEtiqueta(db::Database &db, const TParametrosEtiquetaList &lis
             colunas.push_back({dados.fieldName(c).toUpper(), f.asString(), f.raw()});
         }
         enviar(preencherLayout(modelo, colunas));
-        entry::MarcaUsoLayout(db, idLayout);
+        shared::MarcaUsoLayout(db, idLayout);
     }
     return true;
 }

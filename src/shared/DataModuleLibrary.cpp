@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-namespace entry {
+namespace shared {
+
+TDataModule_Library *DataModule_Library = nullptr;
 
 bool IniLocalizer::loadFile(const QString &path)
 {
@@ -90,4 +92,4 @@ void TDataModule_Library::Database1AfterConnect(db::Database &database)
     company.execSql();
 }
 
-} // namespace entry
+} // namespace shared

@@ -9,7 +9,7 @@
 #include <QTranslator>
 #include <memory>
 
-namespace entry {
+namespace shared {
 
 // Answers Qt's built-in texts from an INI file: one section per locale number holding
 // "text=translation" lines, plus an optional "Custom Resource Strings" section.
@@ -43,4 +43,7 @@ public:
     void Database1AfterConnect(db::Database &database);
 };
 
-} // namespace entry
+// The module's one data module: created when the library is loaded, freed by LibExit.
+extern TDataModule_Library *DataModule_Library;
+
+} // namespace shared

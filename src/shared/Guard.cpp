@@ -3,7 +3,7 @@
 #include <QDebug>
 #include <mutex>
 
-namespace entry {
+namespace shared {
 namespace {
 
 std::mutex handlerLock;
@@ -41,4 +41,4 @@ void handleException(const std::exception &error) noexcept
     }
 }
 
-} // namespace entry
+} // namespace shared

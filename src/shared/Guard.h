@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace entry {
+namespace shared {
 
 // A screen that has already told the operator what is wrong ends the action with this;
 // the guard swallows it without a word.
@@ -57,4 +57,4 @@ auto connectGuarded(Sender *sender, Signal signal, Context *context, F functor)
     });
 }
 
-} // namespace entry
+} // namespace shared

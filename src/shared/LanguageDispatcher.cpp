@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
-namespace entry {
+namespace shared {
 
 LanguageDispatcher::LanguageDispatcher(QObject *parent) : QObject(parent)
 {
@@ -56,4 +56,4 @@ void LanguageDispatcher::setActiveLanguage(int language)
         emit languageChanged(language);
 }
 
-} // namespace entry
+} // namespace shared

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace entry {
+namespace shared {
 
 class LanguageDispatcher : public QObject
 {
@@ -34,4 +34,4 @@ private:
     std::vector<std::unique_ptr<QTranslator>> m_translators;
 };
 
-} // namespace entry
+} // namespace shared

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QSettings>
 
-namespace entry {
+namespace shared {
 
 QVariant moduleSetting(const QString &key, const QVariant &defaultValue)
 {
@@ -18,4 +18,4 @@ QVariant moduleSetting(const QString &key, const QVariant &defaultValue)
     return settings.value(key, defaultValue);
 }
 
-} // namespace entry
+} // namespace shared

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QVariant>
 
-namespace entry {
+namespace shared {
 
 QVariant moduleSetting(const QString &key, const QVariant &defaultValue = {});
 
-} // namespace entry
+} // namespace shared

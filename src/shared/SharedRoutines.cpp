@@ -7,7 +7,7 @@
 #include <QSysInfo>
 #include <stdexcept>
 
-namespace entry {
+namespace shared {
 namespace {
 
 int hexDigit(uchar c)
@@ -255,4 +255,4 @@ bool relogiosConferem(const QDateTime &servidor, const QDateTime &local)
     return difference <= tolerance && difference >= -tolerance;
 }
 
-} // namespace entry
+} // namespace shared

@@ -14,7 +14,7 @@ class DataSet;
 class Query;
 } // namespace db
 
-namespace entry {
+namespace shared {
 
 QDateTime DataHoraServidor(db::Database &db);
 QString UsuarioAtual(db::Database &db);
@@ -54,4 +54,4 @@ inline const char *const kMensagemRelogio =
 // True when the two clocks are at most 0.125 day (three hours) apart, either way.
 bool relogiosConferem(const QDateTime &servidor, const QDateTime &local);
 
-} // namespace entry
+} // namespace shared

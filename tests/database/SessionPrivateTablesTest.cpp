@@ -13,16 +13,16 @@ TEST_F(DatabaseTest, SessionRowsAndInListsNeverCrossSessions)
     Query(*other, "insert into kolva.kolva_session (name, c_value, n_value) values ('*BDE*USER "
                   "NAME', 'b', 1)")
         .execSql();
-    entry::InsereClausulaIn(db(), 5, 10);
-    entry::InsereClausulaIn(*other, 5, 20);
+    shared::InsereClausulaIn(db(), 5, 10);
+    shared::InsereClausulaIn(*other, 5, 20);
 
-    EXPECT_EQ(entry::LeParametrosBDE(db()), QStringList{"USER NAME=a"});
+    EXPECT_EQ(shared::LeParametrosBDE(db()), QStringList{"USER NAME=a"});
     Query seen(*other, "select c_value from kolva.kolva_session");
     seen.open();
     ASSERT_EQ(seen.rowCount(), 1); // the first session's delete left this one's row alone
     EXPECT_EQ(seen.field(0).asString(), "b");
 
-    entry::ApagaClausulaIn(*other, 5);
+    shared::ApagaClausulaIn(*other, 5);
     EXPECT_EQ(scalar("select string_agg(numero::text, ',') from kolva.clausula_in where chave = 5")
                   .toString(),
               "10");

@@ -4,7 +4,7 @@
 #include "db/Query.h"
 #include "support/DatabaseFixture.h"
 
-using namespace entry;
+using namespace shared;
 
 class SharedRoutines : public DatabaseTest
 {

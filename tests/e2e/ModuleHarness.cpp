@@ -1,7 +1,7 @@
 #include "ModuleHarness.h"
 
 #include "HostSession.h"
-#include "support/DestinoFixture.h"
+#include "support/DestinationFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

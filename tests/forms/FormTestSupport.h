@@ -66,13 +66,13 @@ class ErrorCapture
 public:
     ErrorCapture()
     {
-        entry::setExceptionHandler([this](const std::exception &e) {
+        shared::setExceptionHandler([this](const std::exception &e) {
             errors.append(QString::fromUtf8(e.what()));
             if (auto *dbError = dynamic_cast<const db::DatabaseError *>(&e))
                 sqlStates.append(dbError->sqlState());
         });
     }
-    ~ErrorCapture() { entry::setExceptionHandler({}); }
+    ~ErrorCapture() { shared::setExceptionHandler({}); }
     QStringList errors;
     QStringList sqlStates;
 };

@@ -1,9 +1,9 @@
 // The translated forms follow the language dispatcher: the compiled Spanish and English texts
 // are in the module, a form already open re-translates its captions, hints and message texts,
 // a form created later starts in the active language, and Qt's own texts follow too.
-#include "shared/LanguageDispatcher.h"
 #include "forms/FormTestSupport.h"
 #include "forms/TF_DetailGrid5.h"
+#include "shared/LanguageDispatcher.h"
 
 #include <QAction>
 #include <QFile>
@@ -37,7 +37,7 @@ protected:
         QCoreApplication::sendPostedEvents(); // the language change reaches every window
     }
     void TearDown() override { switchTo(1); }
-    entry::LanguageDispatcher dispatcher;
+    shared::LanguageDispatcher dispatcher;
 };
 
 TEST_F(Translation, TheModuleCarriesItsSpanishAndEnglishTexts)

@@ -1,7 +1,7 @@
 // ZPL layouts against the server: placeholders filled per row, resolution choice, the checks
 // that stop a print before anything is sent, and the use stamp per label.
-#include "shared/SharedRoutines.h"
 #include "labels/U_EtiquetaZPL.h"
+#include "shared/SharedRoutines.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"
 
@@ -115,7 +115,7 @@ TEST_F(EtiquetaZPLTest, PrintsTheTemplateOfTheStationResolution)
     layout(9, "SELECT 1 AS x", "203", "300", "600");
     EXPECT_EQ(print({}, 9), QStringList{"203"}); // no parameter row: 203 dpi
     erp::Fixtures fx(db());
-    fx.station(company, entry::ObtemNomeTerminal());
+    fx.station(company, shared::ObtemNomeTerminal());
     for (const auto &[resolucao, esperado] : std::vector<std::pair<QString, QStringList>>{
              {"2", {"300"}}, {"3", {"600"}}, {"1", {"203"}}}) {
         exec("UPDATE kolva_pcp.parametro_balanca SET resolucao_impressora_zebra = '" + resolucao +
@@ -138,7 +138,7 @@ TEST_F(EtiquetaZPLTest, LayoutChecksGiveTheOperatorsMessage)
         failure({}, 12),
         "O campo Código ZPL 203 dpi do Layout Etiqueta (12) está vazio. Por favor verifique.");
     erp::Fixtures fx(db());
-    fx.station(company, entry::ObtemNomeTerminal());
+    fx.station(company, shared::ObtemNomeTerminal());
     exec("UPDATE kolva_pcp.parametro_balanca SET resolucao_impressora_zebra = '2'");
     EXPECT_EQ(
         failure({}, 13),

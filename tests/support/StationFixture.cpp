@@ -1,8 +1,8 @@
 #include "support/StationFixture.h"
 
-#include "shared/Guard.h"
 #include "forms/FormParts.h"
 #include "forms/TF_Mensagem.h"
+#include "shared/Guard.h"
 #include "support/ModalHelpers.h"
 
 #include <QApplication>
@@ -14,8 +14,8 @@ using namespace weighing;
 void StationScreen::SetUp()
 {
     qputenv("ClientName", "Estacao-Teste1");
-    BoardTest::SetUp();
-    entry::setExceptionHandler([this](const std::exception &e) { erros.append(e.what()); });
+    PlantTest::SetUp();
+    shared::setExceptionHandler([this](const std::exception &e) { erros.append(e.what()); });
     tabela = erp->planTable(linha);
     // The station's own row: a keyboard label reader, no scale yet.
     estacaoBalanca = erp->station(empresa, QStringLiteral("ESTACAO-TESTE1"));
@@ -25,10 +25,10 @@ void StationScreen::TearDown()
 {
     estacao.reset();
     board.reset();
-    entry::setExceptionHandler({});
+    shared::setExceptionHandler({});
     qunsetenv("ClientName");
     EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
-    BoardTest::TearDown();
+    PlantTest::TearDown();
 }
 
 void StationScreen::linhaEOperador(const QString &formaPadrao, bool direitosManuais)

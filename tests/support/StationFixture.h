@@ -3,14 +3,14 @@
 // default entry mode and the operator's rights, the station shown on one order, keys as the
 // operator types them, and the large message box answered.
 
-#include "support/BoardFixture.h"
+#include "support/PlantFixture.h"
 #include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
 #include <QStringList>
 #include <memory>
 
-class StationScreen : public BoardTest
+class StationScreen : public PlantTest
 {
 protected:
     void SetUp() override;

@@ -48,17 +48,17 @@ TEST(DataSet, RecordChangedComparesTextWithTheOldValue)
     db::DataSet ds = twoRows();
     ds.setRow(1);
     ds.edit();
-    EXPECT_FALSE(entry::RegistroAlterado(&ds));
+    EXPECT_FALSE(shared::RegistroAlterado(&ds));
     ds.setValue("NOME", "Maminha");
-    EXPECT_TRUE(entry::RegistroAlterado(&ds));
+    EXPECT_TRUE(shared::RegistroAlterado(&ds));
     ds.setValue("NOME", "Picanha"); // typed back to the old value
-    EXPECT_FALSE(entry::RegistroAlterado(&ds));
+    EXPECT_FALSE(shared::RegistroAlterado(&ds));
 
     ds.append(); // a new record counts as changed once a field is filled
-    EXPECT_FALSE(entry::RegistroAlterado(&ds));
+    EXPECT_FALSE(shared::RegistroAlterado(&ds));
     ds.setValue("CODIGO", 3);
-    EXPECT_TRUE(entry::RegistroAlterado(&ds));
-    EXPECT_FALSE(entry::RegistroAlterado(nullptr));
+    EXPECT_TRUE(shared::RegistroAlterado(&ds));
+    EXPECT_FALSE(shared::RegistroAlterado(nullptr));
 }
 
 TEST(DataSet, RemovingAnInsertedRowLeavesNothingToApply)

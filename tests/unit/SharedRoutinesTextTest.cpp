@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace entry;
+using namespace shared;
 
 TEST(StationName, UsesTheClientNameOnlyWhenItIsUsable)
 {

@@ -1,8 +1,8 @@
 // The module's entry as the host drives it: DBSync on the host's connection, the board with its
 // clock check, and LibExit.
 #include "db/Query.h"
-#include "shared/DataModuleLibrary.h"
 #include "entry/ModuleObjects.h"
+#include "shared/DataModuleLibrary.h"
 #include "support/DatabaseFixture.h"
 #include "weighing/board/TF_PesagemDesossa.h"
 
@@ -12,6 +12,7 @@
 #include <libpq-fe.h>
 
 using namespace entry;
+using namespace shared;
 
 class ModuleEntry : public DatabaseTest
 {

@@ -1,11 +1,11 @@
 #include "weighing/board/TF_PesagemDesossa.h"
 
+#include "forms/FormParts.h"
+#include "forms/MessageBoxes.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
-#include "forms/FormParts.h"
 #include "weighing/board/BoardActions.h"
 #include "weighing/board/BoardGridModel.h"
-#include "forms/BoardMessages.h"
 #include "weighing/board/BoardRules.h"
 #include "weighing/board/BoardStatements.h"
 
@@ -26,7 +26,7 @@
 
 namespace weighing {
 
-using entry::connectGuarded;
+using shared::connectGuarded;
 
 TF_PesagemDesossa::TF_PesagemDesossa(QWidget *parent)
     : TF_PesagemDesossa(forms::baseDeDados(nullptr), parent)
@@ -127,9 +127,9 @@ void TF_PesagemDesossa::FormShow()
 {
     TCF_PesagemDesossa::FormShow();
     db::Database &db = *m_db;
-    NomeTerminal = entry::ObtemNomeTerminal().toUpper();
+    NomeTerminal = shared::ObtemNomeTerminal().toUpper();
 
-    const QVariant versao = entry::LeConfig(db, QStringLiteral("VERSAO_CONTROLE_ESTOQUE"));
+    const QVariant versao = shared::LeConfig(db, QStringLiteral("VERSAO_CONTROLE_ESTOQUE"));
     Q_Linha.setParam(QStringLiteral("VERSAO_CONTROLE_ESTOQUE"),
                      versao.isNull() ? db::Value::null(db::Value::Type::Numeric)
                                      : db::Value(versao.toDouble()));
@@ -137,7 +137,7 @@ void TF_PesagemDesossa::FormShow()
     preencheLinhas();
     Q_LinhaAfterScroll();
 
-    const QVariant empresa = entry::EmpresaAtual(db);
+    const QVariant empresa = shared::EmpresaAtual(db);
     Q_LinhaPadrao.setParam(QStringLiteral("codigo_empresa"),
                            empresa.isNull() ? db::Value::null(db::Value::Type::Integer)
                                             : db::Value(empresa.toLongLong()));
@@ -164,7 +164,7 @@ void TF_PesagemDesossa::FormShow()
     }
     B_Localiza->click();
 
-    v_utiliza_rendimento = entry::LeConfig(db, QStringLiteral("utiliza_rendimento"));
+    v_utiliza_rendimento = shared::LeConfig(db, QStringLiteral("utiliza_rendimento"));
     m_model->setUtilizaRendimento(v_utiliza_rendimento);
     const bool rendimento =
         !v_utiliza_rendimento.isNull() && v_utiliza_rendimento.toDouble() == 1.0;
@@ -241,7 +241,7 @@ void TF_PesagemDesossa::B_LocalizaClick()
 
     TCF_PesagemDesossa::B_LocalizaClick(); // the focused box commits its value
     if (!confereData())
-        entry::Abort();
+        shared::Abort();
 
     Q_PesagemDesossa.close();
     m_model->clear();
@@ -249,8 +249,8 @@ void TF_PesagemDesossa::B_LocalizaClick()
     Q_PesagemDesossaAfterScroll();
 
     if (UsandoLocalProducao && LocalProducao == -1) {
-        board::erro(this, board::mensagemSemLocalProducao(entry::UsuarioAtual(db)));
-        entry::Abort();
+        forms::showError(this, board::mensagemSemLocalProducao(shared::UsuarioAtual(db)));
+        shared::Abort();
     }
     if (Q_Linha.eof()) { // no line to list
         btnIniciar->setEnabled(false);
@@ -370,7 +370,7 @@ void TF_PesagemDesossa::atualizaRodape()
 
 bool TF_PesagemDesossa::confereData()
 {
-    if (!board::dataFutura(dataDesossa(), entry::DataHoraServidor(*m_db)))
+    if (!board::dataFutura(dataDesossa(), shared::DataHoraServidor(*m_db)))
         return true;
     recusaData();
     return false;
@@ -379,7 +379,7 @@ bool TF_PesagemDesossa::confereData()
 void TF_PesagemDesossa::recusaData()
 {
     ++m_recusasData;
-    board::erro(this, board::kMsgDataFutura);
+    forms::showError(this, board::kMsgDataFutura);
     AdrockDateTimeEdit1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -401,7 +401,7 @@ void TF_PesagemDesossa::agendaConferenciaData(bool buscar)
     QTimer::singleShot(0, this, [this, recusas] {
         m_conferenciaAgendada = false;
         const bool busca = std::exchange(m_buscaAgendada, false);
-        entry::guarded([&] {
+        shared::guarded([&] {
             if (busca)
                 B_Localiza->click();
             else if (m_recusasData == recusas)

@@ -2,10 +2,10 @@
 // and finishing the production entry of a plan table.
 #include "weighing/board/TF_PesagemDesossa.h"
 
+#include "forms/MessageBoxes.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
 #include "weighing/board/BoardActions.h"
-#include "forms/BoardMessages.h"
 #include "weighing/board/BoardRules.h"
 #include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
 
@@ -21,12 +21,12 @@ void TF_PesagemDesossa::b_detalheClick()
     try {
         if (Q_PesagemDesossa.field(QStringLiteral("SITUACAO_TABELA_PCP")).asString() !=
             board::kIniciada) {
-            board::aviso(this, board::kMsgNaoIniciada);
-            entry::Abort();
+            forms::showWarning(this, board::kMsgNaoIniciada);
+            shared::Abort();
         }
         if (UsandoLocalProducao && LocalProducao == -1) {
-            board::erro(this, board::mensagemSemLocalProducao(entry::UsuarioAtual(*m_db)));
-            entry::Abort();
+            forms::showError(this, board::mensagemSemLocalProducao(shared::UsuarioAtual(*m_db)));
+            shared::Abort();
         }
         abrirEstacao();
     } catch (...) {
@@ -47,9 +47,9 @@ void TF_PesagemDesossa::B_EncerraClick()
     if (!login.Conected)
         return;
     const board::Encerramento resultado = board::encerraOrdemManual(
-        *m_db, ordem, entry::UsuarioAtual(*m_db), QDateTime::currentDateTime());
+        *m_db, ordem, shared::UsuarioAtual(*m_db), QDateTime::currentDateTime());
     if (resultado == board::Encerramento::JaEncerrada)
-        board::informacao(this, board::kMsgJaEncerrada);
+        forms::showInformation(this, board::kMsgJaEncerrada);
 }
 
 // Finishes the production entry of the chosen order's plan table (lines of type "I").
@@ -59,17 +59,17 @@ void TF_PesagemDesossa::B_EncerrarOPClick()
         return;
     const qint64 tabela = Q_PesagemDesossa.field(QStringLiteral("ID_TABELA_PCP")).asInteger();
     const QString id = QString::number(tabela);
-    if (!board::confirma(this, board::perguntaFinalizar(id)))
+    if (!forms::askYesNo(this, board::perguntaFinalizar(id)))
         return;
     const QString naGrade =
         Q_PesagemDesossa.field(QStringLiteral("SITUACAO_TABELA_PCP")).asString();
     if (board::confereSituacaoOP(*m_db, tabela) != naGrade) {
-        board::aviso(this, board::avisoOpAlterada(id));
+        forms::showWarning(this, board::avisoOpAlterada(id));
         B_Localiza->click();
-        entry::Abort();
+        shared::Abort();
     }
     if (naGrade != board::kIniciada) {
-        board::erro(this, board::erroOpNaoIniciada(id));
+        forms::showError(this, board::erroOpNaoIniciada(id));
         return;
     }
     board::finalizaEntradaProducao(*m_db, tabela);

@@ -7,7 +7,7 @@ namespace weighing {
 
 QString ReleaseAuthorisation::releaseRole()
 {
-    return entry::moduleSetting(QStringLiteral("release_role"), QStringLiteral("kolva_supervisor"))
+    return shared::moduleSetting(QStringLiteral("release_role"), QStringLiteral("kolva_supervisor"))
         .toString();
 }
 

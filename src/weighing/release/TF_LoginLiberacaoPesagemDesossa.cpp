@@ -1,9 +1,9 @@
 #include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
 
+#include "forms/FormParts.h"
+#include "forms/MessageBoxes.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
-#include "forms/FormParts.h"
-#include "forms/BoardMessages.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,12 +28,12 @@ void TF_LoginLiberacaoPesagemDesossa::showEvent(QShowEvent *event)
 {
     TCF_Login::showEvent(event);
     if (!event->spontaneous())
-        entry::guarded([this] { FormActivate(); });
+        shared::guarded([this] { FormActivate(); });
 }
 
 void TF_LoginLiberacaoPesagemDesossa::FormActivate()
 {
-    Edit1->setText(entry::UsuarioAtual(m_main));
+    Edit1->setText(shared::UsuarioAtual(m_main));
     Edit2->clear();
     Edit2->setFocus();
 }
@@ -71,7 +71,7 @@ void TF_LoginLiberacaoPesagemDesossa::B_OkClick()
     }
     Database_Login.close();
     if (login.connected)
-        board::aviso(this, kMsgSemPermissaoLiberacao);
+        forms::showWarning(this, kMsgSemPermissaoLiberacao);
     done(forms::mrCancel); // a wrong password closes without a word: nothing is released
 }
 

@@ -1,9 +1,9 @@
 #include "weighing/release/TF_VerificaSenha.h"
 
+#include "forms/FormParts.h"
+#include "forms/MessageBoxes.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
-#include "forms/FormParts.h"
-#include "forms/BoardMessages.h"
 #include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
 
 #include <QGridLayout>
@@ -57,7 +57,7 @@ TF_VerificaSenha::TF_VerificaSenha(db::Database &main, QWidget *parent)
 
     Usuario->installEventFilter(this);
     Senha->installEventFilter(this);
-    entry::connectGuarded(Usuario, &QLineEdit::editingFinished, this, [this] { UsuarioExit(); });
+    shared::connectGuarded(Usuario, &QLineEdit::editingFinished, this, [this] { UsuarioExit(); });
     FormCreate();
 }
 
@@ -70,12 +70,12 @@ void TF_VerificaSenha::showEvent(QShowEvent *event)
 {
     forms::TFilter5::showEvent(event);
     if (!event->spontaneous())
-        entry::guarded([this] { FormShow(); });
+        shared::guarded([this] { FormShow(); });
 }
 
 void TF_VerificaSenha::FormShow()
 {
-    Usuario->setText(entry::UsuarioAtual(m_main));
+    Usuario->setText(shared::UsuarioAtual(m_main));
     Conectou = false;
     if (Senha->isEnabled())
         Senha->setFocus();
@@ -120,9 +120,9 @@ void TF_VerificaSenha::SpeedButton2Click()
     Database_Login.close();
     Conectou = false;
     if (login.connected)
-        board::aviso(this, kMsgSemPermissaoLiberacao);
+        forms::showWarning(this, kMsgSemPermissaoLiberacao);
     else
-        board::erro(this, kMsgSenhaNaoConfere);
+        forms::showError(this, kMsgSenhaNaoConfere);
     Senha->setFocus();
 }
 

@@ -83,7 +83,7 @@ void liberaMemoriaDoProcesso()
 
 QString arquivoSomOk()
 {
-    const QString arquivo = entry::moduleSetting(QStringLiteral("som_ok")).toString();
+    const QString arquivo = shared::moduleSetting(QStringLiteral("som_ok")).toString();
     return arquivo.isEmpty() ? QStringLiteral("c:\\work\\ok.wav") : arquivo;
 }
 

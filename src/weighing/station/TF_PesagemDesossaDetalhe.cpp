@@ -3,19 +3,19 @@
 
 #include "db/DatabaseError.h"
 #include "devices/Rotinas.h"
-#include "shared/Guard.h"
-#include "shared/SharedRoutines.h"
 #include "forms/AlarmPlayer.h"
 #include "forms/TF_Mensagem.h"
 #include "forms/TNumEdit.h"
 #include "labels/PortDialogs.h"
-#include "weighing/destination/DestinoStatements.h"
+#include "shared/Guard.h"
+#include "shared/SharedRoutines.h"
+#include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/destination/DestinationStatements.h"
+#include "weighing/state/StationTares.h"
 #include "weighing/station/StationRules.h"
 #include "weighing/station/StationScreenRules.h"
 #include "weighing/station/StationScreenStatements.h"
 #include "weighing/station/StationStatements.h"
-#include "weighing/state/StationTares.h"
-#include "weighing/board/TF_PesagemDesossa.h"
 
 #include <QAbstractItemModel>
 #include <QButtonGroup>
@@ -127,9 +127,9 @@ void TF_PesagemDesossaDetalhe::FormShow()
     Panel_Etiqueta->hide();
     codigoProdutoOld = 0;
 
-    const QVariant versao = entry::LeConfig(m_db, QStringLiteral("VERSAO_CONTROLE_ESTOQUE"));
+    const QVariant versao = shared::LeConfig(m_db, QStringLiteral("VERSAO_CONTROLE_ESTOQUE"));
     estado.versaoControleEstoque = versao.isNull() ? 0 : versao.toInt();
-    const QVariant rendimento = entry::LeConfig(m_db, QStringLiteral("utiliza_rendimento"));
+    const QVariant rendimento = shared::LeConfig(m_db, QStringLiteral("utiliza_rendimento"));
     estado.utiliza_rendimento = rendimento.isNull() ? 0 : rendimento.toInt();
     estado.vTaraBalancim = 0;
     estado.v_apuracao_quantidade_expedida = 0;
@@ -150,7 +150,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
                              linha("CODIGO_ALMOXARIFADO_PRODUCAO").asInteger());
     Q_Enderecamento.open();
     preencheCombo(DBLookupComboBox4, Q_Enderecamento, "DESCRICAO", "ID_ENDERECO_ALMOXARIFADO");
-    estado.Usuario_conectado = entry::UsuarioAtual(m_db);
+    estado.Usuario_conectado = shared::UsuarioAtual(m_db);
     Q_Funcionario.setParam(QStringLiteral("USUARIO"), estado.Usuario_conectado);
     Q_Funcionario.open();
 
@@ -181,7 +181,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
 
     B_Confirma->setEnabled(false);
     estado.arquivo_balanca =
-        entry::LeConfig(m_db, QStringLiteral("arquivo_balanca_desossa")).toString();
+        shared::LeConfig(m_db, QStringLiteral("arquivo_balanca_desossa")).toString();
 
     AtualizaNumeroCarcaca();
     Edit1->setText(QString::number(estado.numero_carcaca));

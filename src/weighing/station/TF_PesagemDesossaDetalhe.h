@@ -1,14 +1,14 @@
 #pragma once
 // The weighing station ("Detalhes Entrada Produção"): one operator records the production of
 // one order. It reads its context (line, order, company parameters, production date, station
-// name) from the board it was opened from, keeps its state in one EstadoEstacao and holds the
+// name) from the board it was opened from, keeps its state in one StationState and holds the
 // datasets, keys and tares of the screen. Weighing confirmation, label reading, reversals and
 // the production stop are handled elsewhere and hook in through the methods below.
 
 #include "db/Query.h"
-#include "weighing/scale/BalancaEstacao.h"
-#include "weighing/confirmation/ConfirmacaoGravacao.h"
-#include "weighing/state/EstadoEstacao.h"
+#include "weighing/confirmation/ConfirmationRecording.h"
+#include "weighing/scale/ScaleControl.h"
+#include "weighing/state/StationState.h"
 #include "weighing/station/TCF_PesagemDesossaDetalhe.h"
 
 #include <functional>
@@ -34,7 +34,7 @@ public:
     explicit TF_PesagemDesossaDetalhe(TF_PesagemDesossa &board, QWidget *parent = nullptr);
     ~TF_PesagemDesossaDetalhe() override;
 
-    station::EstadoEstacao estado;
+    station::StationState estado;
 
     // Datasets of the screen
     db::Query Q_OrdemProducao;
@@ -112,7 +112,7 @@ public:
     // Scale side
     // The station's scale: its selector, ports, frames and the weight switch b_Liga. Created
     // with the station and destroyed with it, before the widgets it drives.
-    std::unique_ptr<BalancaEstacao> balanca;
+    std::unique_ptr<ScaleControl> balanca;
     // The confirmation of a weighing (F5, the automatic weighing, an on-demand scale's answer,
     // the manual weight); does nothing until the confirmation is plugged in.
     std::function<void(QObject *sender)> confirmar = [](QObject *) {};

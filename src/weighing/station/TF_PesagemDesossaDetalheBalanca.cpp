@@ -4,12 +4,12 @@
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
 #include "db/Value.h"
-#include "shared/Guard.h"
+#include "forms/MessageBoxes.h"
 #include "forms/TNumEdit.h"
-#include "forms/BoardMessages.h"
-#include "weighing/scale/LeituraBalanca.h"
-#include "weighing/station/StationRules.h"
+#include "shared/Guard.h"
 #include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/scale/ScaleReading.h"
+#include "weighing/station/StationRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,7 +44,7 @@ protected:
         if (event->type() == QEvent::FocusOut &&
             static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason &&
             static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            entry::guarded(m_acao);
+            shared::guarded(m_acao);
         return false;
     }
 
@@ -100,19 +100,19 @@ void TF_PesagemDesossaDetalhe::criaBalanca()
     g.permitePesagemAutomatica = [this] {
         return direitoFuncionario("PERMITIR_PESAGEM_DESOSSA_AUT");
     };
-    g.mostrarErro = [this](const QString &texto) { board::erro(this, texto); };
+    g.mostrarErro = [this](const QString &texto) { forms::showError(this, texto); };
 
     const db::Query &linhas = m_board.Q_Linha;
     const int codigoEmpresa = linhas.isOpen() && !linhas.eof() ? int(empresa()) : 0;
-    balanca = std::make_unique<BalancaEstacao>(estado, m_db, codigoEmpresa, m_board.NomeTerminal, w,
-                                               std::move(g));
+    balanca = std::make_unique<ScaleControl>(estado, m_db, codigoEmpresa, m_board.NomeTerminal, w,
+                                             std::move(g));
 
-    entry::connectGuarded(B_Confirma, &QToolButton::clicked, this,
-                          [this] { confirmar(B_Confirma); });
-    entry::connectGuarded(ChkPesagemManual, &QCheckBox::clicked, this,
-                          [this] { ChkPesagemManualClick(); });
-    entry::connectGuarded(nEdtQtdManual, &forms::TNumEdit::OnExit, this,
-                          [this] { nEdtQtdManualExit(); });
+    shared::connectGuarded(B_Confirma, &QToolButton::clicked, this,
+                           [this] { confirmar(B_Confirma); });
+    shared::connectGuarded(ChkPesagemManual, &QCheckBox::clicked, this,
+                           [this] { ChkPesagemManualClick(); });
+    shared::connectGuarded(nEdtQtdManual, &forms::TNumEdit::OnExit, this,
+                           [this] { nEdtQtdManualExit(); });
     new SaidaDoPeso(Edit2, [this] { Edit2Exit(); });
 }
 

@@ -1,21 +1,22 @@
 // The weighing confirmation ("F5 - &Confirma"): the on-demand scale's gate, the checks in their
 // order, the recording of every piece with the order's labels in one transaction, and the steps
 // that ready the station for the next weighing.
+#include "weighing/station/StationRules.h"
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
 #include "db/DatabaseError.h"
-#include "shared/Guard.h"
-#include "shared/SharedRoutines.h"
 #include "forms/TF_Mensagem.h"
 #include "forms/TF_MensagensPesagemDesossa.h"
 #include "forms/TNumEdit.h"
 #include "labels/PortDialogs.h"
 #include "labels/SaidaEtiquetaLayoutExp.h"
-#include "weighing/confirmation/ConfirmacaoChecagens.h"
-#include "weighing/confirmation/ConfirmacaoValores.h"
-#include "weighing/destination/DestinoStatements.h"
-#include "weighing/state/StationTares.h"
+#include "shared/Guard.h"
+#include "shared/SharedRoutines.h"
 #include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/confirmation/ConfirmationChecks.h"
+#include "weighing/confirmation/ConfirmationValues.h"
+#include "weighing/destination/DestinationStatements.h"
+#include "weighing/state/StationTares.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -51,7 +52,7 @@ qint64 chaveDoCombo(const QComboBox *combo)
 // The id a refused weighing is logged with (it is never recorded).
 qint64 proximaPesagem(db::Database &db)
 {
-    return qint64(entry::ProximoSequencial(db, QStringLiteral("KOLVA_PEC.SQ_PESAGEM_DESOSSA")));
+    return qint64(shared::ProximoSequencial(db, QStringLiteral("KOLVA_PEC.SQ_PESAGEM_DESOSSA")));
 }
 
 } // namespace
@@ -314,7 +315,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
     Desfecho desfecho = Desfecho::Gravada;
     try {
         const DadosPesagem dados = dadosDaTela();
-        GravacaoPesagem gravacao(m_db, transacaoDaLeitura && m_db.inTransaction());
+        ConfirmationRecording gravacao(m_db, transacaoDaLeitura && m_db.inTransaction());
         gravacao.antesDaPeca = [&](const PecaGravacao &peca, int) {
             checaPeca(peca, mostraRecusa);
         };
@@ -329,7 +330,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
         pnlMensagem->hide();
         mensagensLayout = imprimeEtiquetas();
         gravacao.commit();
-    } catch (const RecusaGravacao &e) {
+    } catch (const ConfirmationRefused &e) {
         // Nothing of this confirmation stays recorded.
         TocarSom(1);
         marcaRecusa();
@@ -342,7 +343,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
         else if (e.recusa().texto == station::recusaTaraNegativa(-1, 0))
             NumEdit1->setFocus(Qt::OtherFocusReason);
         desfecho = Desfecho::Recusada;
-    } catch (const entry::SilentAbort &) {
+    } catch (const shared::SilentAbort &) {
         throw;
     } catch (const std::exception &e) {
         if (m_db.inTransaction() && !transacaoDaLeitura)
@@ -371,7 +372,7 @@ DadosPesagem TF_PesagemDesossaDetalhe::dadosDaTela()
     d.formaEntrada = forma;
     d.utilizaRendimento = estado.utiliza_rendimento;
     d.idParametroLote = estado.id_parametro_lote;
-    const QDateTime servidor = entry::DataHoraServidor(m_db);
+    const QDateTime servidor = shared::DataHoraServidor(m_db);
     d.dataMovimento = dataMovimento(
         servidor, estado.utiliza_rendimento,
         Q_Parametros.eof() ? QString()
@@ -405,7 +406,7 @@ DadosPesagem TF_PesagemDesossaDetalhe::dadosDaTela()
     d.codigoAlmoxarifadoProducao = linha("CODIGO_ALMOXARIFADO_PRODUCAO").asInteger();
     d.enderecoLinha = linha("ID_ENDERECO_ALMOXARIFADO").asInteger();
     d.dataProducao = m_board.dataDesossa();
-    d.gerarEstoqueAbate = entry::LeConfig(m_db, QStringLiteral("GERAR_ESTOQUE_ABATE")).toString();
+    d.gerarEstoqueAbate = shared::LeConfig(m_db, QStringLiteral("GERAR_ESTOQUE_ABATE")).toString();
     if (!Q_Parametros.eof()) {
         d.tipoMovQuarteioEntrada =
             Q_Parametros.field(QStringLiteral("TIPO_MOV_QUARTEIO_ENTRADA")).asInteger();
@@ -473,7 +474,7 @@ void TF_PesagemDesossaDetalhe::checaPeca(const PecaGravacao &peca,
                 estado.Mensagem = mensagemPesagem(proximaPesagem(m_db), numero, peso);
                 avisoPesagem(aviso, tamanho);
             };
-            throw RecusaGravacao(Recusa{aviso, tamanho});
+            throw ConfirmationRefused(Recusa{aviso, tamanho});
         }
     }
     if (estado.id_registro_abate != 0 &&
@@ -487,7 +488,7 @@ void TF_PesagemDesossaDetalhe::checaPeca(const PecaGravacao &peca,
                 Edit6->setFocus(Qt::OtherFocusReason);
             }
         };
-        throw RecusaGravacao(Recusa{kMsgEtiquetaExpedida, kFonteCaixaMensagem});
+        throw ConfirmationRefused(Recusa{kMsgEtiquetaExpedida, kFonteCaixaMensagem});
     }
 }
 

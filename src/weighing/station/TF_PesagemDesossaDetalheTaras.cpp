@@ -3,13 +3,13 @@
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
 #include "db/Value.h"
+#include "forms/MessageBoxes.h"
 #include "forms/TF_Mensagem.h"
 #include "forms/TNumEdit.h"
-#include "forms/BoardMessages.h"
+#include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/state/StationTares.h"
 #include "weighing/station/StationScreenRules.h"
 #include "weighing/station/StationScreenStatements.h"
-#include "weighing/state/StationTares.h"
-#include "weighing/board/TF_PesagemDesossa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -201,7 +201,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton4Click(bool peloBotao)
             parametro ? kgParaGramas(LerParametroPcp(QStringLiteral("TARA_GANCHEIRA"))) : 0);
         defineGramas(edtTaraGancheira, g.tara);
         if (!g.aviso.isEmpty())
-            board::informacao(this, g.aviso);
+            forms::showInformation(this, g.aviso);
         defineGramas(edtTaraBalancim, taraBalancim);
     }
     aplicaGancheira(true);
@@ -303,7 +303,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton2Click(bool peloBotao)
     if (pnlRecipienteIndustrial->isVisibleTo(this))
         cmbRecipienteIndustrial->setFocus(Qt::OtherFocusReason);
     else if (estado.tara_fixa && peloBotao)
-        board::informacao(this, kMsgCarretilhaFixa);
+        forms::showInformation(this, kMsgCarretilhaFixa);
     else
         NumEdit1->setFocus(Qt::OtherFocusReason);
 }

@@ -1,14 +1,14 @@
 // The station's keys, tool-strip buttons, entry-mode selector, F1, lot and product lookups.
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
-#include "shared/Guard.h"
 #include "forms/HabilitaControles.h"
+#include "forms/MessageBoxes.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "forms/TNumEdit.h"
-#include "forms/BoardMessages.h"
+#include "shared/Guard.h"
+#include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/station/StationRules.h"
 #include "weighing/station/StationScreenStatements.h"
-#include "weighing/board/TF_PesagemDesossa.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,7 +27,7 @@
 namespace weighing {
 
 using namespace station;
-using entry::connectGuarded;
+using shared::connectGuarded;
 
 namespace {
 
@@ -44,7 +44,7 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut)
-            entry::guarded(m_acao);
+            shared::guarded(m_acao);
         return false;
     }
 
@@ -65,7 +65,7 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn)
-            entry::guarded(m_acao);
+            shared::guarded(m_acao);
         return false;
     }
 
@@ -235,7 +235,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
         return;
     switch (r.estado) {
     case EstadoPesagem::Bloqueada:
-        board::aviso(this, r.aviso);
+        forms::showWarning(this, r.aviso);
         bloqueiaTela(r.aviso);
         return;
     case EstadoPesagem::Aberta:
@@ -382,8 +382,8 @@ void TF_PesagemDesossaDetalhe::Edit4Exit()
         return;
     }
     SpeedButton10->setEnabled(false);
-    board::erro(this, QStringLiteral("Este Lote não pertence à Família ") +
-                          ordem("DESC_FAMILIA").asString() + QStringLiteral("!"));
+    forms::showError(this, QStringLiteral("Este Lote não pertence à Família ") +
+                               ordem("DESC_FAMILIA").asString() + QStringLiteral("!"));
 }
 
 void TF_PesagemDesossaDetalhe::abreLookup(const QString &texto,

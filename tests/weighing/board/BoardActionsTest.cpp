@@ -2,8 +2,11 @@
 // end of a plan table's production entry.
 #include "weighing/board/BoardActions.h"
 #include "db/DatabaseError.h"
-#include "support/BoardFixture.h"
+#include "support/PlantFixture.h"
 #include "weighing/board/BoardRules.h"
+
+// The board works on the plant fixture as it is.
+using BoardTest = PlantTest;
 
 using namespace weighing::board;
 

@@ -1,7 +1,10 @@
 // The board's order list against the real server: what each order has done so far, the station
 // control, the plan-table situations and their filter, production places, line types and stages.
-#include "support/BoardFixture.h"
+#include "support/PlantFixture.h"
 #include "weighing/board/BoardRules.h"
+
+// The board works on the plant fixture as it is.
+using BoardTest = PlantTest;
 
 using namespace weighing::board;
 

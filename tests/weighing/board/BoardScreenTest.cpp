@@ -2,12 +2,12 @@
 // line type, the situation filter, the date check, opening the station, manual closing and
 // finishing the production entry.
 #include "shared/Guard.h"
-#include "support/BoardFixture.h"
+#include "support/ModalHelpers.h"
+#include "support/PlantFixture.h"
 #include "weighing/board/BoardGridModel.h"
 #include "weighing/board/BoardRules.h"
-#include "support/ModalHelpers.h"
-#include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
 #include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,21 +44,21 @@ protected:
 
 } // namespace
 
-class BoardScreen : public BoardTest
+class BoardScreen : public PlantTest
 {
 protected:
     void SetUp() override
     {
         qputenv("ClientName", "Estacao-Teste1");
-        BoardTest::SetUp();
-        entry::setExceptionHandler([this](const std::exception &e) { erros.append(e.what()); });
+        PlantTest::SetUp();
+        shared::setExceptionHandler([this](const std::exception &e) { erros.append(e.what()); });
     }
     void TearDown() override
     {
-        entry::setExceptionHandler({});
+        shared::setExceptionHandler({});
         qunsetenv("ClientName");
         EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
-        BoardTest::TearDown();
+        PlantTest::TearDown();
     }
 
     // Shows the board (its start-up runs the first search) and makes it the active window.

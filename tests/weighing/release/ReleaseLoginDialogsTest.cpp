@@ -1,10 +1,10 @@
 // The two release logins against the test server, which checks passwords: only a user who
 // holds the release right and types the right password releases an action.
-#include "shared/DataModuleLibrary.h"
 #include "entry/ModuleObjects.h"
 #include "forms/TF_MensagensPesagemDesossa.h"
-#include "support/BoardFixture.h"
+#include "shared/DataModuleLibrary.h"
 #include "support/ModalHelpers.h"
+#include "support/PlantFixture.h"
 #include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
 #include "weighing/release/TF_VerificaSenha.h"
 
@@ -15,12 +15,12 @@
 using namespace boardtest;
 using namespace weighing;
 
-class ReleaseDialogs : public BoardTest
+class ReleaseDialogs : public PlantTest
 {
 protected:
     void SetUp() override
     {
-        BoardTest::SetUp();
+        PlantTest::SetUp();
         criaPapeisDeLiberacao();
     }
     qint64 oid(const QString &papel)
@@ -121,8 +121,8 @@ TEST_F(ReleaseDialogs, VerificaSenhaLetsAWrongPasswordBeTypedAgain)
 TEST_F(ReleaseDialogs, WeightReleaseMessageAsksForTheModulesReleaseLogin)
 {
     entry::moduleLoaded();
-    entry::DataModule_Library->Database1.setParams(connectionParams());
-    entry::DataModule_Library->Database1.open();
+    shared::DataModule_Library->Database1.setParams(connectionParams());
+    shared::DataModule_Library->Database1.open();
     forms::TF_MensagensPesagemDesossa janela;
     int logs = 0;
     janela.GravaLog = [&] { ++logs; };

@@ -2,14 +2,14 @@
 // board: a typed weight recorded with its columns, a hook rack split over its pieces, a scale
 // weighing that is not new, an out-of-limit weight, a concluded plan table, a destination label
 // whose layout is inactive and a printing error that undoes every piece.
-#include "support/DestinoFixture.h"
-#include "shared/Guard.h"
 #include "forms/FormParts.h"
 #include "forms/TF_Mensagem.h"
 #include "forms/TF_MensagensPesagemDesossa.h"
 #include "labels/PortDialogs.h"
-#include "support/BoardFixture.h"
+#include "shared/Guard.h"
+#include "support/DestinationFixture.h"
 #include "support/ModalHelpers.h"
+#include "support/PlantFixture.h"
 #include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
@@ -26,14 +26,14 @@
 using namespace boardtest;
 using namespace weighing;
 
-class StationConfirm : public BoardTest
+class StationConfirm : public PlantTest
 {
 protected:
     void SetUp() override
     {
         qputenv("ClientName", "Estacao-Teste1");
-        BoardTest::SetUp();
-        entry::setExceptionHandler([this](const std::exception &e) { erros.append(e.what()); });
+        PlantTest::SetUp();
+        shared::setExceptionHandler([this](const std::exception &e) { erros.append(e.what()); });
         tabela = erp->planTable(linha);
         ordem = erp->order(empresa, tabela, produto);
         // A leftover order takes any product; the family check has its own tests.
@@ -43,10 +43,10 @@ protected:
     {
         estacao.reset();
         board.reset();
-        entry::setExceptionHandler({});
+        shared::setExceptionHandler({});
         qunsetenv("ClientName");
         EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
-        BoardTest::TearDown();
+        PlantTest::TearDown();
     }
 
     // The station opened on the order in the given default entry mode, the product typed.

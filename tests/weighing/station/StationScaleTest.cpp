@@ -7,8 +7,8 @@
 
 #include "devices/Rotinas.h"
 #include "scale-sim/ScaleProtocol.h"
-#include "weighing/scale/LeituraBalanca.h"
 #include "support/ModalHelpers.h"
+#include "weighing/scale/ScaleReading.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,14 +2,15 @@
 // the entry mode, F1 in each mode, the function keys, piece numbers, F10, the totals of an
 // internal order, the tares, and weight texts under a Portuguese locale.
 #include "db/Value.h"
-#include "shared/Guard.h"
 #include "forms/FormParts.h"
 #include "forms/TF_Mensagem.h"
 #include "forms/TNumEdit.h"
-#include "support/StationFixture.h"
+#include "shared/Guard.h"
 #include "support/ModalHelpers.h"
-#include "weighing/state/StationTares.h"
+#include "support/StationFixture.h"
 #include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/state/StationTares.h"
+#include "weighing/station/StationRules.h"
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
 #include <QButtonGroup>

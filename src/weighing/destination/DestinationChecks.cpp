@@ -1,4 +1,4 @@
-#include "weighing/destination/StationDestino.h"
+#include "weighing/destination/DestinationChecks.h"
 
 #include <QStringList>
 

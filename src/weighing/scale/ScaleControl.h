@@ -10,7 +10,7 @@
 #include "devices/ComDataPacket.h"
 #include "devices/ComPort.h"
 #include "devices/TParametrizacaoPeriferico.h"
-#include "weighing/scale/LeituraBalanca.h"
+#include "weighing/scale/ScaleReading.h"
 
 #include <QColor>
 #include <QList>
@@ -74,14 +74,14 @@ struct GanchosBalanca
 // The colours of the net weight display.
 QColor corDoPeso(station::CorPeso cor);
 
-class BalancaEstacao : public QObject
+class ScaleControl : public QObject
 {
     Q_OBJECT
 public:
-    BalancaEstacao(station::EstadoEstacao &estado, db::Database &db, int codigoEmpresa,
-                   const QString &nomeEstacao, const WidgetsBalanca &widgets,
-                   GanchosBalanca ganchos, QObject *parent = nullptr);
-    ~BalancaEstacao() override;
+    ScaleControl(station::StationState &estado, db::Database &db, int codigoEmpresa,
+                 const QString &nomeEstacao, const WidgetsBalanca &widgets, GanchosBalanca ganchos,
+                 QObject *parent = nullptr);
+    ~ScaleControl() override;
 
     // The fixed routine's frame format (from the board's station parameter row).
     void setParametrosLeituraFixa(const devices::ParametrosLeituraFixa &p);
@@ -117,7 +117,7 @@ public:
     void b_LigaOff();
     void Timer1Timer();
 
-    station::LeituraBalanca &leitura() { return m_leitura; }
+    station::ScaleReading &leitura() { return m_leitura; }
     devices::TBalanca &objBalanca() { return m_leitura.objBalanca(); }
     devices::TParametrizacaoPeriferico parametroPeriferico;
     db::Query qryBalanca; // the station's scales, default first (cmbBalanca's rows)
@@ -140,13 +140,13 @@ private:
     void ligarComponente(QObject *componente);
     void mostrarErro(const QString &texto);
 
-    station::EstadoEstacao &m_estado;
+    station::StationState &m_estado;
     db::Database &m_db;
     int m_empresa;
     QString m_nomeEstacao;
     WidgetsBalanca m_w;
     GanchosBalanca m_g;
-    station::LeituraBalanca m_leitura;
+    station::ScaleReading m_leitura;
     QList<QObject *> m_lista;
     QPointer<devices::ComPort> m_comPort;
     QPointer<devices::ClientSocket> m_cliente;

@@ -1,6 +1,6 @@
 // The working values of a confirmation: piece split, weight limits, movement date, lot and
 // address rules.
-#include "weighing/confirmation/ConfirmacaoValores.h"
+#include "weighing/confirmation/ConfirmationValues.h"
 #include "weighing/station/StationRules.h"
 
 #include <gtest/gtest.h>

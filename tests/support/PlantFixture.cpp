@@ -1,8 +1,8 @@
-#include "support/BoardFixture.h"
+#include "support/PlantFixture.h"
 
 #include "weighing/board/BoardStatements.h"
 
-void BoardTest::SetUp()
+void PlantTest::SetUp()
 {
     DatabaseTest::SetUp();
     if (HasFatalFailure())
@@ -16,14 +16,14 @@ void BoardTest::SetUp()
          "CALL kolva.pkg_kolva__set_empresa(1)");
 }
 
-void BoardTest::TearDown()
+void PlantTest::TearDown()
 {
     if (!papelLiberacao.isEmpty())
         qunsetenv("PESAGEMDESOSSA_RELEASE_ROLE");
     DatabaseTest::TearDown();
 }
 
-void BoardTest::criaPapeisDeLiberacao()
+void PlantTest::criaPapeisDeLiberacao()
 {
     papelLiberacao = createRole("liberacao");
     supervisor = createLogin("sup", senhaSupervisor, {papelLiberacao});
@@ -31,7 +31,7 @@ void BoardTest::criaPapeisDeLiberacao()
     qputenv("PESAGEMDESOSSA_RELEASE_ROLE", papelLiberacao.toUtf8());
 }
 
-db::Query BoardTest::lista(const Filtro &filtro)
+db::Query PlantTest::lista(const Filtro &filtro)
 {
     db::Query q(db(), weighing::board::Q_PesagemDesossa());
     q.setParam("ID_LINHA_PRODUCAO", filtro.linha ? filtro.linha : linha);
@@ -48,7 +48,7 @@ db::Query BoardTest::lista(const Filtro &filtro)
     return q;
 }
 
-QList<qint64> BoardTest::ordens(const Filtro &filtro)
+QList<qint64> PlantTest::ordens(const Filtro &filtro)
 {
     db::Query q = lista(filtro);
     QList<qint64> ids;
@@ -57,7 +57,7 @@ QList<qint64> BoardTest::ordens(const Filtro &filtro)
     return ids;
 }
 
-std::optional<QString> BoardTest::campo(const Filtro &filtro, qint64 ordem, const QString &nome)
+std::optional<QString> PlantTest::campo(const Filtro &filtro, qint64 ordem, const QString &nome)
 {
     db::Query q = lista(filtro);
     for (; !q.eof(); q.next())
@@ -66,7 +66,7 @@ std::optional<QString> BoardTest::campo(const Filtro &filtro, qint64 ordem, cons
     return std::nullopt;
 }
 
-void BoardTest::historico(qint64 tabela, const QString &letra)
+void PlantTest::historico(qint64 tabela, const QString &letra)
 {
     exec(QString("UPDATE kolva_pcp.historico_horas_tabela_pcp SET data_fim = localtimestamp(0)"
                  " WHERE id_tabela_pcp = %1 AND data_fim IS NULL;"
@@ -77,7 +77,7 @@ void BoardTest::historico(qint64 tabela, const QString &letra)
              .arg(letra));
 }
 
-void BoardTest::ligaTerminal(qint64 ordem, qint64 estacao)
+void PlantTest::ligaTerminal(qint64 ordem, qint64 estacao)
 {
     exec(QString("INSERT INTO kolva_pcp.ordem_producao_terminal (id_ordem_producao, "
                  "id_parametro_balanca)"
@@ -86,7 +86,7 @@ void BoardTest::ligaTerminal(qint64 ordem, qint64 estacao)
              .arg(estacao));
 }
 
-qint64 BoardTest::pesagemNoLocal(qint64 ordem, const QString &pesoKg, qint64 local)
+qint64 PlantTest::pesagemNoLocal(qint64 ordem, const QString &pesoKg, qint64 local)
 {
     const qint64 id = erp->weighing(ordem, produto, pesoKg);
     exec(QString("UPDATE kolva_pec.pesagem_desossa SET id_local_producao = %1 WHERE "
@@ -96,7 +96,7 @@ qint64 BoardTest::pesagemNoLocal(qint64 ordem, const QString &pesoKg, qint64 loc
     return id;
 }
 
-qint64 BoardTest::localProducao(qint64 id, bool doUsuario)
+qint64 PlantTest::localProducao(qint64 id, bool doUsuario)
 {
     exec(
         QString("INSERT INTO kolva_pcp.local_producao (id_local_producao, id_parametros, descricao)"

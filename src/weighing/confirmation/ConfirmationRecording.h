@@ -4,9 +4,9 @@
 // transaction that the caller ends after printing the labels (commit or rollback).
 
 #include "db/Database.h"
-#include "weighing/confirmation/ConfirmacaoChecagens.h"
-#include "weighing/confirmation/ConfirmacaoValores.h"
-#include "weighing/station/StationRules.h"
+#include "weighing/confirmation/ConfirmationChecks.h"
+#include "weighing/confirmation/ConfirmationValues.h"
+#include "weighing/state/StationEntryModes.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -99,10 +99,10 @@ struct PesagemGravada
 };
 
 // A refusal raised inside the recording; everything the recording wrote is already undone.
-class RecusaGravacao : public std::runtime_error
+class ConfirmationRefused : public std::runtime_error
 {
 public:
-    explicit RecusaGravacao(const Recusa &recusa)
+    explicit ConfirmationRefused(const Recusa &recusa)
         : std::runtime_error(recusa.texto.toStdString()), m_recusa(recusa)
     {
     }
@@ -119,16 +119,16 @@ private:
 // or error undoes every piece already written and leaves the replication switch and the lot
 // flag as they were. After gravar() the caller prints and then calls commit() or rollback();
 // destroying the object without either rolls back.
-class GravacaoPesagem
+class ConfirmationRecording
 {
 public:
-    explicit GravacaoPesagem(db::Database &db, bool transacaoDoChamador = false);
-    ~GravacaoPesagem();
-    GravacaoPesagem(const GravacaoPesagem &) = delete;
-    GravacaoPesagem &operator=(const GravacaoPesagem &) = delete;
+    explicit ConfirmationRecording(db::Database &db, bool transacaoDoChamador = false);
+    ~ConfirmationRecording();
+    ConfirmationRecording(const ConfirmationRecording &) = delete;
+    ConfirmationRecording &operator=(const ConfirmationRecording &) = delete;
 
     // Runs before each piece's writes, inside the transaction: the per-piece checks (yield and
-    // family, shipped piece, lot of a labelled hook piece) throw RecusaGravacao from here.
+    // family, shipped piece, lot of a labelled hook piece) throw ConfirmationRefused from here.
     std::function<void(const PecaGravacao &peca, int indice)> antesDaPeca;
 
     QList<PesagemGravada> gravar(const DadosPesagem &dados);

@@ -1,11 +1,11 @@
 // The database checks of a confirmation.
-#include "weighing/confirmation/ConfirmacaoFixture.h"
+#include "weighing/confirmation/ConfirmationFixture.h"
 
-#include "weighing/confirmation/ConfirmacaoChecagens.h"
+#include "weighing/confirmation/ConfirmationChecks.h"
 
 using namespace weighing::station;
 
-TEST_F(ConfirmacaoTest, AConcludedPlanTableIsRefused)
+TEST_F(ConfirmationTest, AConcludedPlanTableIsRefused)
 {
     EXPECT_FALSE(checarTabelaPcp(db(), tabela));
     const qint64 concluida = fixtures().planTable(linha, erp::PlanSituation::Concluida);
@@ -15,7 +15,7 @@ TEST_F(ConfirmacaoTest, AConcludedPlanTableIsRefused)
     EXPECT_EQ(recusa->tamanhoFonte, 27);
 }
 
-TEST_F(ConfirmacaoTest, AnOrderTiedToReceptionsTakesOnlyReceivedProducts)
+TEST_F(ConfirmationTest, AnOrderTiedToReceptionsTakesOnlyReceivedProducts)
 {
     const QString codigo = QString::number(produto.code);
     EXPECT_FALSE(checarProdutoRecepcao(db(), codigo, ordem, tabela)); // no reception
@@ -36,7 +36,7 @@ TEST_F(ConfirmacaoTest, AnOrderTiedToReceptionsTakesOnlyReceivedProducts)
     EXPECT_EQ(recusa->tamanhoFonte, 18);
 }
 
-TEST_F(ConfirmacaoTest, FamilyChecksFollowTheOrdersLeftoverFlag)
+TEST_F(ConfirmationTest, FamilyChecksFollowTheOrdersLeftoverFlag)
 {
     exec(QStringLiteral("INSERT INTO kolva_pcp.familia (id_familia, descricao,"
                         " referencia_rastreabilidade) VALUES (3, 'Traseiro', 1);"));
@@ -57,7 +57,7 @@ TEST_F(ConfirmacaoTest, FamilyChecksFollowTheOrdersLeftoverFlag)
     EXPECT_FALSE(produtoNaFamiliaRendimento(db(), codigo, 9)); // 9 counts as 2
 }
 
-TEST_F(ConfirmacaoTest, LotParameterMustBeGrantedForTheUserAndSpecies)
+TEST_F(ConfirmationTest, LotParameterMustBeGrantedForTheUserAndSpecies)
 {
     exec(QStringLiteral("INSERT INTO kolva_pec.especie_gado VALUES (1, 'Bovino'), (2, 'Suíno');"
                         "INSERT INTO kolva_pcp.parametro_lote (id_parametro_lote, codigo_empresa,"
@@ -77,7 +77,7 @@ TEST_F(ConfirmacaoTest, LotParameterMustBeGrantedForTheUserAndSpecies)
     EXPECT_FALSE(loteLiberado(db(), c));
 }
 
-TEST_F(ConfirmacaoTest, AShippedPieceAndALiveQuarteringAreFound)
+TEST_F(ConfirmationTest, AShippedPieceAndALiveQuarteringAreFound)
 {
     const qint64 registro = fixtures().slaughterRecord(empresa);
     const erp::Lot caixa = lote();
@@ -102,7 +102,7 @@ TEST_F(ConfirmacaoTest, AShippedPieceAndALiveQuarteringAreFound)
     EXPECT_FALSE(registroQuarteio(db(), registro, 2, 1, QString())); // shipped boxes are gone
 }
 
-TEST_F(ConfirmacaoTest, ProductValuesForTheRecording)
+TEST_F(ConfirmationTest, ProductValuesForTheRecording)
 {
     exec(QStringLiteral("INSERT INTO kolva_ven.embalagem VALUES (1, 'Caixa', 0.800);"
                         "UPDATE kolva_ven.produto SET id_embalagem = 1, embalagem_individual = 0.1,"

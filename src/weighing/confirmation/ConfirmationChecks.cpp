@@ -1,4 +1,4 @@
-#include "weighing/confirmation/ConfirmacaoChecagens.h"
+#include "weighing/confirmation/ConfirmationChecks.h"
 
 #include "db/Query.h"
 

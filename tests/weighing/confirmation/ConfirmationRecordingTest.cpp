@@ -1,6 +1,6 @@
 // The recording of a confirmation on a real server: one transaction, the lot consumed once,
 // nothing half-written after a refusal or an error, unique piece numbers across stations.
-#include "weighing/confirmation/ConfirmacaoFixture.h"
+#include "weighing/confirmation/ConfirmationFixture.h"
 
 #include "db/DatabaseError.h"
 #include "db/Query.h"
@@ -23,12 +23,12 @@ QString flags(db::Database &db)
 
 } // namespace
 
-TEST_F(ConfirmacaoTest, OnePieceIsRecordedAndItsLotConsumed)
+TEST_F(ConfirmationTest, OnePieceIsRecordedAndItsLotConsumed)
 {
     const erp::Lot caixa = lote();
     DadosPesagem d = dados(18500, 1, caixa.id);
     d.pecas[0].etiqueta = caixa.boxNumber;
-    GravacaoPesagem gravacao(db());
+    ConfirmationRecording gravacao(db());
     const QList<PesagemGravada> gravadas = gravacao.gravar(d);
     EXPECT_EQ(flags(db()), "0/0"); // reset inside the still-open transaction
     gravacao.commit();
@@ -61,19 +61,19 @@ TEST_F(ConfirmacaoTest, OnePieceIsRecordedAndItsLotConsumed)
               0);
 }
 
-TEST_F(ConfirmacaoTest, AConsumedLotIsRefusedAndNothingIsWritten)
+TEST_F(ConfirmationTest, AConsumedLotIsRefusedAndNothingIsWritten)
 {
     const erp::Lot caixa = lote();
     {
-        GravacaoPesagem primeira(db());
+        ConfirmationRecording primeira(db());
         primeira.gravar(dados(18000, 1, caixa.id));
         primeira.commit();
     }
-    GravacaoPesagem segunda(db());
+    ConfirmationRecording segunda(db());
     try {
         segunda.gravar(dados(19000, 1, caixa.id));
         FAIL() << "a consumed lot was consumed again";
-    } catch (const RecusaGravacao &r) {
+    } catch (const ConfirmationRefused &r) {
         EXPECT_EQ(r.recusa().texto, msgLoteConsumido(caixa.boxNumber));
     }
     EXPECT_FALSE(db().inTransaction());
@@ -81,10 +81,10 @@ TEST_F(ConfirmacaoTest, AConsumedLotIsRefusedAndNothingIsWritten)
     EXPECT_EQ(flags(db()), "/"); // transaction-local: gone with the rollback
 }
 
-TEST_F(ConfirmacaoTest, PiecesOfOneLotShareItAndGetConsecutiveNumbers)
+TEST_F(ConfirmationTest, PiecesOfOneLotShareItAndGetConsecutiveNumbers)
 {
     const erp::Lot caixa = lote();
-    GravacaoPesagem gravacao(db());
+    ConfirmationRecording gravacao(db());
     const QList<PesagemGravada> gravadas = gravacao.gravar(dados(10001, 3, caixa.id));
     gravacao.commit();
     ASSERT_EQ(gravadas.size(), 3);
@@ -95,12 +95,12 @@ TEST_F(ConfirmacaoTest, PiecesOfOneLotShareItAndGetConsecutiveNumbers)
               "3.334,3.334,3.333");
 }
 
-TEST_F(ConfirmacaoTest, AFailureOnTheLastPieceLeavesNothing)
+TEST_F(ConfirmationTest, AFailureOnTheLastPieceLeavesNothing)
 {
     const erp::Lot caixa = lote();
     DadosPesagem d = dados(30000, 3, caixa.id);
     d.pecas[2].idQualidadeCarcaca = 999999; // no such quality: the third insert fails
-    GravacaoPesagem gravacao(db());
+    ConfirmationRecording gravacao(db());
     EXPECT_THROW(gravacao.gravar(d), db::IntegrityError);
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(pesagens(), 0);
@@ -110,21 +110,21 @@ TEST_F(ConfirmacaoTest, AFailureOnTheLastPieceLeavesNothing)
               0);
 }
 
-TEST_F(ConfirmacaoTest, ARefusalInTheCallersTransactionUndoesOnlyThisConfirmation)
+TEST_F(ConfirmationTest, ARefusalInTheCallersTransactionUndoesOnlyThisConfirmation)
 {
     const erp::Lot antes = lote(), caixa = lote();
     db().startTransaction(); // a hook-rack reading owns the transaction
     {
-        GravacaoPesagem primeira(db(), true);
+        ConfirmationRecording primeira(db(), true);
         primeira.gravar(dados(18000, 1, antes.id));
         primeira.commit();
     }
-    GravacaoPesagem gravacao(db(), true);
+    ConfirmationRecording gravacao(db(), true);
     gravacao.antesDaPeca = [](const PecaGravacao &, int indice) {
         if (indice == 1)
-            throw RecusaGravacao(Recusa{kMsgEtiquetaExpedida, kFonteCaixaMensagem});
+            throw ConfirmationRefused(Recusa{kMsgEtiquetaExpedida, kFonteCaixaMensagem});
     };
-    EXPECT_THROW(gravacao.gravar(dados(20000, 2, caixa.id)), RecusaGravacao);
+    EXPECT_THROW(gravacao.gravar(dados(20000, 2, caixa.id)), ConfirmationRefused);
     EXPECT_TRUE(db().inTransaction());
     EXPECT_EQ(flags(db()), "0/0");
     db().commit();
@@ -132,16 +132,16 @@ TEST_F(ConfirmacaoTest, ARefusalInTheCallersTransactionUndoesOnlyThisConfirmatio
     EXPECT_EQ(contagem("select count(*) from kolva_pcp.lote_entrada where cancelado = 1"), 1);
 }
 
-TEST_F(ConfirmacaoTest, RollbackAfterPrintingFailedUndoesEveryPiece)
+TEST_F(ConfirmationTest, RollbackAfterPrintingFailedUndoesEveryPiece)
 {
-    GravacaoPesagem gravacao(db());
+    ConfirmationRecording gravacao(db());
     gravacao.gravar(dados(9000, 3));
     EXPECT_TRUE(db().inTransaction()); // the caller prints here
     gravacao.rollback();
     EXPECT_EQ(pesagens(), 0);
 }
 
-TEST_F(ConfirmacaoTest, AutomaticQuarteringCreatesTheQuarteringAndItsBox)
+TEST_F(ConfirmationTest, AutomaticQuarteringCreatesTheQuarteringAndItsBox)
 {
     const qint64 registro = fixtures().slaughterRecord(empresa);
     exec(QStringLiteral("INSERT INTO kolva_pcp.regra_quarteio_automatico"
@@ -156,7 +156,7 @@ TEST_F(ConfirmacaoTest, AutomaticQuarteringCreatesTheQuarteringAndItsBox)
     d.pecas[0].idRegistroAbate = registro;
     d.pecas[0].banda = 1;
     d.pecas[0].tipoPeca = 1;
-    GravacaoPesagem gravacao(db());
+    ConfirmationRecording gravacao(db());
     const QList<PesagemGravada> gravadas = gravacao.gravar(d);
     gravacao.commit();
 
@@ -183,19 +183,19 @@ TEST_F(ConfirmacaoTest, AutomaticQuarteringCreatesTheQuarteringAndItsBox)
     EXPECT_EQ(q.field("A1").asInteger(), 1);        // the carcass piece is taken
 }
 
-TEST_F(ConfirmacaoTest, NegativeTaresRefuseBeforeAnythingIsWritten)
+TEST_F(ConfirmationTest, NegativeTaresRefuseBeforeAnythingIsWritten)
 {
     DadosPesagem d = dados(20000);
     d.taraCarretilha = -1;
-    GravacaoPesagem gravacao(db());
-    EXPECT_THROW(gravacao.gravar(d), RecusaGravacao);
+    ConfirmationRecording gravacao(db());
+    EXPECT_THROW(gravacao.gravar(d), ConfirmationRefused);
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(pesagens(), 0);
 }
 
 // Stations are separate processes: each child opens its own session, waits for the start and
 // confirms one piece; its exit status says recorded (0), refused (1) or failed (2).
-TEST_F(ConfirmacaoTest, StationsConfirmingAtOnceGetUniqueNumbersAndOneLotConsumption)
+TEST_F(ConfirmationTest, StationsConfirmingAtOnceGetUniqueNumbersAndOneLotConsumption)
 {
     const erp::Lot compartilhado = lote();
     QList<qint64> lotes;
@@ -220,11 +220,11 @@ TEST_F(ConfirmacaoTest, StationsConfirmingAtOnceGetUniqueNumbersAndOneLotConsump
                 char c;
                 while (read(largada[0], &c, 1) > 0) {
                 }
-                GravacaoPesagem gravacao(estacao);
+                ConfirmationRecording gravacao(estacao);
                 gravacao.gravar(d);
                 gravacao.commit();
                 status = 0;
-            } catch (const RecusaGravacao &) {
+            } catch (const ConfirmationRefused &) {
                 status = 1;
             } catch (...) {
             }

@@ -5,7 +5,7 @@
 #include "BenchDatabase.h"
 #include "db/Query.h"
 #include "labels/SaidaEtiquetaLayoutExp.h"
-#include "weighing/confirmation/ConfirmacaoGravacao.h"
+#include "weighing/confirmation/ConfirmationRecording.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -123,7 +123,7 @@ void BM_ConfirmacaoUmaPecaComConsumoDeLote(benchmark::State &state)
     DadosPesagem d = umaPeca();
     mede(state, [&](qint64 lote) {
         d.pecas[0].idLoteEntrada = lote;
-        GravacaoPesagem gravacao(bench().db);
+        ConfirmationRecording gravacao(bench().db);
         benchmark::DoNotOptimize(gravacao.gravar(d));
         gravacao.commit();
     });
@@ -142,7 +142,7 @@ void BM_ConfirmacaoComEtiquetaEmArquivo(benchmark::State &state)
     QString mensagem;
     mede(state, [&](qint64 lote) {
         d.pecas[0].idLoteEntrada = lote;
-        GravacaoPesagem gravacao(bench().db);
+        ConfirmationRecording gravacao(bench().db);
         benchmark::DoNotOptimize(gravacao.gravar(d));
         mensagem = labels::ImprimirEtiquetaEntrada(bench().db, porta, etiqueta);
         gravacao.commit();

@@ -1,13 +1,13 @@
 // The station's scale side against the scale simulator on TCP loopback and on a socat
 // pseudo-terminal, with the station's scale rows on the server: what the displays show, when a
 // weight is offered and confirmed, the on-demand answer, link drops, and the entry-mode checks.
-#include "support/DeviceTestSupport.h"
 #include "support/DatabaseFixture.h"
+#include "support/DeviceTestSupport.h"
 #include "support/ErpFixtures.h"
 
 #include "devices/Rotinas.h"
 #include "scale-sim/ScaleProtocol.h"
-#include "weighing/scale/BalancaEstacao.h"
+#include "weighing/scale/ScaleControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +21,7 @@
 #include <memory>
 
 using devtest::waitUntil;
-using weighing::BalancaEstacao;
+using weighing::ScaleControl;
 namespace station = weighing::station;
 
 namespace {
@@ -88,8 +88,8 @@ protected:
         g.permitePesagemAutomatica = [this] { return automatica; };
         g.mostrarErro = [this](const QString &texto) { erros << texto; };
         g.B_ConfirmaClick = [this](QObject *sender) { confirmar(sender); };
-        balanca = std::make_unique<BalancaEstacao>(estado, db(), int(empresa.codigo), kEstacao, w,
-                                                   std::move(g));
+        balanca = std::make_unique<ScaleControl>(estado, db(), int(empresa.codigo), kEstacao, w,
+                                                 std::move(g));
         balanca->abrir();
         const bool ok = balanca->verificaFormaEntrada(forma, kEstacao);
         if (ok)
@@ -132,7 +132,7 @@ protected:
     devtest::SimulatorProcess sim;
     erp::Company empresa;
     qint64 estacao = 0, item = 0;
-    station::EstadoEstacao estado;
+    station::StationState estado;
     QWidget janela;
     QLabel *Label8 = new QLabel, *Label19 = new QLabel, *Label22 = new QLabel;
     QLineEdit *Edit2 = new QLineEdit;
@@ -143,7 +143,7 @@ protected:
     QLabel *lblBalanca = new QLabel, *lblAguardandoPesagem = new QLabel, *Label28 = new QLabel;
     QTimer *Timer1 = new QTimer(&janela);
     weighing::WidgetsBalanca w;
-    std::unique_ptr<BalancaEstacao> balanca;
+    std::unique_ptr<ScaleControl> balanca;
     bool automatica = true;
     QStringList erros;
     int cliquesCheckBox2 = 0;

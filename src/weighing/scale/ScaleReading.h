@@ -2,11 +2,11 @@
 // The station's scale reading: each frame becomes the gross, net and colour shown, and a
 // stable reading that is a new weighing becomes the weight offered for confirmation. The
 // screen hands over what it shows (tares, check boxes, the weighing list's row) and applies
-// what comes back; the flags the confirmation also uses live in EstadoEstacao. Grams only.
+// what comes back; the flags the confirmation also uses live in StationState. Grams only.
 
 #include "devices/LeituraFixa.h"
 #include "devices/TBalanca.h"
-#include "weighing/state/EstadoEstacao.h"
+#include "weighing/state/StationState.h"
 
 #include <QString>
 #include <optional>
@@ -56,10 +56,10 @@ inline bool confirmaSemPesoNovo(const EntradaLeitura &e)
 // Weights as the displays show them ("###0.000").
 QString textoPeso(qint64 gramas);
 
-class LeituraBalanca
+class ScaleReading
 {
 public:
-    explicit LeituraBalanca(EstadoEstacao &estado) : m_estado(estado) {}
+    explicit ScaleReading(StationState &estado) : m_estado(estado) {}
 
     devices::TBalanca &objBalanca() { return m_balanca; }
     // The generic routine's positions and stability method (configurarBalanca).
@@ -100,7 +100,7 @@ private:
     // label box of a keyboard reader.
     void oferecer(SaidaLeitura &s, const EntradaLeitura &e);
 
-    EstadoEstacao &m_estado;
+    StationState &m_estado;
     devices::TBalanca m_balanca;
     devices::ParametrosLeituraFixa m_fixa;
     std::optional<qint64> m_brutoDoQuadro; // gross weight of the frame being read, if any

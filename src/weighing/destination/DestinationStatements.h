@@ -4,8 +4,8 @@
 // when it is reached. The screen shows the refusal, plays the sound and sets its flags.
 
 #include "db/Database.h"
-#include "weighing/destination/StationDestino.h"
-#include "weighing/station/StationRules.h"
+#include "weighing/destination/DestinationChecks.h"
+#include "weighing/state/StationEntryModes.h"
 
 #include <QDate>
 #include <QList>
@@ -14,7 +14,7 @@
 
 namespace weighing::station {
 
-struct EstadoEstacao;
+struct StationState;
 
 // Q_VerificaDestino: the strictest requirements over every destination of the order's sales
 // orders, and the destination label's layout.
@@ -110,7 +110,7 @@ struct ContextoDestino
     bool lendo_gancheira = false;
 };
 // The station's fields; the caller adds the order, the side and the lot.
-ContextoDestino contextoDestino(const EstadoEstacao &estacao);
+ContextoDestino contextoDestino(const StationState &estacao);
 
 struct ResultadoDestino
 {

@@ -1,7 +1,7 @@
-#include "weighing/confirmation/ConfirmacaoValores.h"
+#include "weighing/confirmation/ConfirmationValues.h"
 
 #include "db/Value.h"
-#include "weighing/station/StationRules.h"
+#include "weighing/state/StationEntryModes.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Destination-market checks of a carcass piece over the rows the station reads.
-#include "weighing/destination/StationDestino.h"
+#include "weighing/destination/DestinationChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // and the confirmation each read and set these fields of the one station instance. Weights are
 // in grams.
 
-#include "weighing/station/StationRules.h"
+#include "weighing/state/StationEntryModes.h"
 
 #include <QString>
 
 namespace weighing::station {
 
-struct EstadoEstacao
+struct StationState
 {
     // Set-up and state of the station
     int formaEntrada = Balanca;        // index of cxRadioGroup1

@@ -1,4 +1,4 @@
-#include "weighing/confirmation/ConfirmacaoGravacao.h"
+#include "weighing/confirmation/ConfirmationRecording.h"
 
 #include "db/DatabaseError.h"
 #include "db/Query.h"
@@ -131,17 +131,17 @@ db::Value texto(const QString &valor)
 
 [[noreturn]] void recusa(const QString &textoRecusa)
 {
-    throw RecusaGravacao(Recusa{textoRecusa, kFonteCaixaMensagem});
+    throw ConfirmationRefused(Recusa{textoRecusa, kFonteCaixaMensagem});
 }
 
 } // namespace
 
-GravacaoPesagem::GravacaoPesagem(db::Database &db, bool transacaoDoChamador)
+ConfirmationRecording::ConfirmationRecording(db::Database &db, bool transacaoDoChamador)
     : m_db(db), m_doChamador(transacaoDoChamador)
 {
 }
 
-GravacaoPesagem::~GravacaoPesagem()
+ConfirmationRecording::~ConfirmationRecording()
 {
     try {
         desfaz();
@@ -149,7 +149,7 @@ GravacaoPesagem::~GravacaoPesagem()
     }
 }
 
-void GravacaoPesagem::desfaz()
+void ConfirmationRecording::desfaz()
 {
     if (!m_aberta)
         return;
@@ -160,10 +160,10 @@ void GravacaoPesagem::desfaz()
         m_db.rollback();
 }
 
-void GravacaoPesagem::commit()
+void ConfirmationRecording::commit()
 {
     if (!m_aberta)
-        throw std::logic_error("GravacaoPesagem::commit sem gravação aberta");
+        throw std::logic_error("ConfirmationRecording::commit sem gravação aberta");
     m_aberta = false;
     if (m_doChamador)
         m_db.executeScript(QString::fromLatin1(kLiberaSavepoint));
@@ -171,15 +171,15 @@ void GravacaoPesagem::commit()
         m_db.commit();
 }
 
-void GravacaoPesagem::rollback()
+void ConfirmationRecording::rollback()
 {
     desfaz();
 }
 
-QList<PesagemGravada> GravacaoPesagem::gravar(const DadosPesagem &dados)
+QList<PesagemGravada> ConfirmationRecording::gravar(const DadosPesagem &dados)
 {
     if (m_aberta)
-        throw std::logic_error("GravacaoPesagem::gravar com gravação em aberto");
+        throw std::logic_error("ConfirmationRecording::gravar com gravação em aberto");
     if (dados.pecas.isEmpty())
         return {};
     // Negative tares end the recording before the first piece is written.
@@ -190,7 +190,8 @@ QList<PesagemGravada> GravacaoPesagem::gravar(const DadosPesagem &dados)
 
     if (m_doChamador) {
         if (!m_db.inTransaction())
-            throw std::logic_error("GravacaoPesagem: a transação do chamador não está aberta");
+            throw std::logic_error(
+                "ConfirmationRecording: a transação do chamador não está aberta");
         m_db.executeScript(QString::fromLatin1(kSavepoint));
     } else if (!m_db.inTransaction()) {
         m_db.startTransaction();
@@ -244,8 +245,9 @@ QList<PesagemGravada> GravacaoPesagem::gravar(const DadosPesagem &dados)
     }
 }
 
-PesagemGravada GravacaoPesagem::gravarPeca(const DadosPesagem &dados, const PecaGravacao &peca,
-                                           int indice, const ProdutoGravacao &produto)
+PesagemGravada ConfirmationRecording::gravarPeca(const DadosPesagem &dados,
+                                                 const PecaGravacao &peca, int indice,
+                                                 const ProdutoGravacao &produto)
 {
     // The piece's live quartering decides its lot when no lot was read, and whether the
     // product quarters now.
@@ -350,7 +352,7 @@ PesagemGravada GravacaoPesagem::gravarPeca(const DadosPesagem &dados, const Peca
     return g;
 }
 
-void GravacaoPesagem::consumirLote(qint64 idLoteEntrada)
+void ConfirmationRecording::consumirLote(qint64 idLoteEntrada)
 {
     // The pieces of one confirmation may share a lot: it is consumed once.
     if (m_lotesConsumidos.contains(idLoteEntrada))
@@ -366,7 +368,8 @@ void GravacaoPesagem::consumirLote(qint64 idLoteEntrada)
     m_lotesConsumidos.append(idLoteEntrada);
 }
 
-void GravacaoPesagem::baixarComposto(const DadosPesagem &dados, const ProdutoGravacao &produto)
+void ConfirmationRecording::baixarComposto(const DadosPesagem &dados,
+                                           const ProdutoGravacao &produto)
 {
     const ProdutoComposto &c = *dados.composto;
     db::Query cancela(m_db, kCancelaComposto);

@@ -1,4 +1,4 @@
-#include "weighing/scale/LeituraBalanca.h"
+#include "weighing/scale/ScaleReading.h"
 
 #include "db/Query.h"
 #include "db/Value.h"
@@ -23,12 +23,12 @@ QString textoPeso(qint64 gramas)
     return db::formatGrams(gramas);
 }
 
-void LeituraBalanca::configurar(const devices::TParametrizacaoPeriferico &p)
+void ScaleReading::configurar(const devices::TParametrizacaoPeriferico &p)
 {
     devices::configurarBalanca(m_balanca, p);
 }
 
-void LeituraBalanca::reiniciarComparacao()
+void ScaleReading::reiniciarComparacao()
 {
     contador = 0;
     nPeso1 = -1;
@@ -36,7 +36,7 @@ void LeituraBalanca::reiniciarComparacao()
     nPeso3 = -3;
 }
 
-void LeituraBalanca::oferecer(SaidaLeitura &s, const EntradaLeitura &e)
+void ScaleReading::oferecer(SaidaLeitura &s, const EntradaLeitura &e)
 {
     s.pesoOferecido = textoPeso(m_estado.Peso_Gravar);
     s.confirmaHabilitado = true;
@@ -49,7 +49,7 @@ void LeituraBalanca::oferecer(SaidaLeitura &s, const EntradaLeitura &e)
     s.etiquetaManual = m_estado.leitor_usb;
 }
 
-SaidaLeitura LeituraBalanca::leituraGenerica(const QString &quadro, const EntradaLeitura &e)
+SaidaLeitura ScaleReading::leituraGenerica(const QString &quadro, const EntradaLeitura &e)
 {
     SaidaLeitura s;
     m_balanca.processarString(quadro);
@@ -97,7 +97,7 @@ SaidaLeitura LeituraBalanca::leituraGenerica(const QString &quadro, const Entrad
     return s;
 }
 
-SaidaLeitura LeituraBalanca::leituraFixa(const QString &quadro, const EntradaLeitura &e)
+SaidaLeitura ScaleReading::leituraFixa(const QString &quadro, const EntradaLeitura &e)
 {
     SaidaLeitura s;
     if (!m_estado.Pesando)
@@ -147,8 +147,8 @@ SaidaLeitura LeituraBalanca::leituraFixa(const QString &quadro, const EntradaLei
     return s;
 }
 
-SaidaLeitura LeituraBalanca::respostaSobDemanda(const QString &quadro, const EntradaLeitura &e,
-                                                bool generica)
+SaidaLeitura ScaleReading::respostaSobDemanda(const QString &quadro, const EntradaLeitura &e,
+                                              bool generica)
 {
     m_brutoDoQuadro.reset();
     SaidaLeitura s = leitura(quadro, e, generica);
@@ -174,7 +174,7 @@ SaidaLeitura LeituraBalanca::respostaSobDemanda(const QString &quadro, const Ent
     return s;
 }
 
-SaidaLeitura LeituraBalanca::ligar(const EntradaLeitura &e)
+SaidaLeitura ScaleReading::ligar(const EntradaLeitura &e)
 {
     SaidaLeitura s;
     if (!m_estado.arquivo_balanca.isEmpty())
@@ -184,7 +184,7 @@ SaidaLeitura LeituraBalanca::ligar(const EntradaLeitura &e)
     return s;
 }
 
-SaidaLeitura LeituraBalanca::desligar(const EntradaLeitura &e)
+SaidaLeitura ScaleReading::desligar(const EntradaLeitura &e)
 {
     SaidaLeitura s;
     s.pesoOferecido = textoTara(e.taraTotal);

@@ -3,7 +3,7 @@
 // context and returns the refusal to show, or the data the confirmation goes on with.
 
 #include "db/Database.h"
-#include "weighing/confirmation/ConfirmacaoValores.h"
+#include "weighing/confirmation/ConfirmationValues.h"
 
 #include <QDate>
 #include <QString>

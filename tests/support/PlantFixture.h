@@ -1,7 +1,7 @@
 #pragma once
-// A company with a deboning line the current role may work on, a product, the configuration
-// row and the current company; helpers for what the board's tests add on top: history letters,
-// station links, weighings at a production place, and the order list run as the board runs it.
+// The plant fixture: a company with a deboning line the current role may work on, a product, the
+// configuration row and the current company; helpers for what the board and station tests add on
+// top: history letters, station links, weighings at a production place, and the order list.
 
 #include "db/Query.h"
 #include "support/DatabaseFixture.h"
@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class BoardTest : public DatabaseTest
+class PlantTest : public DatabaseTest
 {
 protected:
     void SetUp() override;

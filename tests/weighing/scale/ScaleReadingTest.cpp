@@ -1,7 +1,7 @@
 // The station's scale reading: when a stable reading becomes the weight offered, when the same
 // weight may be offered again, the colours of the net display, the on-demand answer and the
 // weight switch.
-#include "weighing/scale/LeituraBalanca.h"
+#include "weighing/scale/ScaleReading.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -59,8 +59,8 @@ protected:
         leitura.setParametrosFixa(formatoLider());
     }
 
-    EstadoEstacao estado;
-    LeituraBalanca leitura{estado};
+    StationState estado;
+    ScaleReading leitura{estado};
     EntradaLeitura e;
 };
 

@@ -1,9 +1,9 @@
 // The destination-market checks of a carcass piece against the real server: the order's
 // strictest requirements, the carcass record and its origin, the cold-room readings, and the
 // checks run step by step.
-#include "weighing/destination/DestinoStatements.h"
-#include "support/DestinoFixture.h"
+#include "weighing/destination/DestinationStatements.h"
 #include "support/DatabaseFixture.h"
+#include "support/DestinationFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"
-#include "weighing/confirmation/ConfirmacaoGravacao.h"
+#include "weighing/confirmation/ConfirmationRecording.h"
 
 #include <QDateTime>
 #include <memory>
 
-class ConfirmacaoTest : public DatabaseTest
+class ConfirmationTest : public DatabaseTest
 {
 protected:
     void SetUp() override

@@ -1,8 +1,8 @@
-#include "forms/BoardMessages.h"
+#include "forms/MessageBoxes.h"
 
 #include <QMessageBox>
 
-namespace weighing::board {
+namespace forms {
 
 namespace {
 
@@ -16,25 +16,25 @@ int mostra(QWidget *parent, QMessageBox::Icon icone, const QString &titulo, cons
 
 } // namespace
 
-void erro(QWidget *parent, const QString &texto)
+void showError(QWidget *parent, const QString &texto)
 {
     mostra(parent, QMessageBox::Critical, QStringLiteral("Erro"), texto, QMessageBox::Ok);
 }
 
-void aviso(QWidget *parent, const QString &texto)
+void showWarning(QWidget *parent, const QString &texto)
 {
     mostra(parent, QMessageBox::Warning, QStringLiteral("Aviso"), texto, QMessageBox::Ok);
 }
 
-void informacao(QWidget *parent, const QString &texto)
+void showInformation(QWidget *parent, const QString &texto)
 {
     mostra(parent, QMessageBox::Information, QStringLiteral("Informação"), texto, QMessageBox::Ok);
 }
 
-bool confirma(QWidget *parent, const QString &texto)
+bool askYesNo(QWidget *parent, const QString &texto)
 {
     return mostra(parent, QMessageBox::Question, QStringLiteral("Confirmação"), texto,
                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-} // namespace weighing::board
+} // namespace forms

@@ -1,7 +1,7 @@
-#include "weighing/destination/DestinoStatements.h"
+#include "weighing/destination/DestinationStatements.h"
 
 #include "db/Query.h"
-#include "weighing/state/EstadoEstacao.h"
+#include "weighing/state/StationState.h"
 
 namespace weighing::station {
 
@@ -305,7 +305,7 @@ QList<MotivoDesclassificacao> desclassificacoes(db::Database &db, qint64 idRegis
     return motivos;
 }
 
-ContextoDestino contextoDestino(const EstadoEstacao &estacao)
+ContextoDestino contextoDestino(const StationState &estacao)
 {
     ContextoDestino c;
     c.formaEntrada = estacao.formaEntrada;

@@ -1,4 +1,4 @@
-#include "weighing/scale/BalancaEstacao.h"
+#include "weighing/scale/ScaleControl.h"
 
 #include "db/Value.h"
 #include "devices/ClientSocket.h"
@@ -44,29 +44,30 @@ QColor corDoPeso(station::CorPeso cor)
     return QColor(Qt::yellow);
 }
 
-BalancaEstacao::BalancaEstacao(station::EstadoEstacao &estado, db::Database &db, int codigoEmpresa,
-                               const QString &nomeEstacao, const WidgetsBalanca &widgets,
-                               GanchosBalanca ganchos, QObject *parent)
+ScaleControl::ScaleControl(station::StationState &estado, db::Database &db, int codigoEmpresa,
+                           const QString &nomeEstacao, const WidgetsBalanca &widgets,
+                           GanchosBalanca ganchos, QObject *parent)
     : QObject(parent), qryBalanca(db, devices::sql::balancas()), m_estado(estado), m_db(db),
       m_empresa(codigoEmpresa), m_nomeEstacao(nomeEstacao), m_w(widgets), m_g(std::move(ganchos)),
       m_leitura(estado)
 {
-    setObjectName(QStringLiteral("BalancaEstacao"));
+    setObjectName(QStringLiteral("ScaleControl"));
     m_pacote = new devices::ComDataPacket(this);
     m_pacote->setObjectName(QStringLiteral("ComDataPacketBalanca"));
-    entry::connectGuarded(m_pacote, &devices::ComDataPacket::packet, this,
-                          [this](const QString &p) { ComDataPacketBalancaPacket(p); });
+    shared::connectGuarded(m_pacote, &devices::ComDataPacket::packet, this,
+                           [this](const QString &p) { ComDataPacketBalancaPacket(p); });
     if (m_w.b_Liga)
-        entry::connectGuarded(m_w.b_Liga.data(), &QAbstractButton::toggled, this,
-                              [this](bool ligado) { ligado ? b_LigaOn() : b_LigaOff(); });
+        shared::connectGuarded(m_w.b_Liga.data(), &QAbstractButton::toggled, this,
+                               [this](bool ligado) { ligado ? b_LigaOn() : b_LigaOff(); });
     if (m_w.cmbBalanca)
-        entry::connectGuarded(m_w.cmbBalanca.data(), &QComboBox::activated, this,
-                              [this] { cmbBalancaClick(); });
+        shared::connectGuarded(m_w.cmbBalanca.data(), &QComboBox::activated, this,
+                               [this] { cmbBalancaClick(); });
     if (m_w.Timer1)
-        entry::connectGuarded(m_w.Timer1.data(), &QTimer::timeout, this, [this] { Timer1Timer(); });
+        shared::connectGuarded(m_w.Timer1.data(), &QTimer::timeout, this,
+                               [this] { Timer1Timer(); });
 }
 
-BalancaEstacao::~BalancaEstacao()
+ScaleControl::~ScaleControl()
 {
     // Nothing a closing port says reaches the station any more.
     m_pacote->setComPort(nullptr);
@@ -85,26 +86,26 @@ BalancaEstacao::~BalancaEstacao()
     m_lista.clear();
 }
 
-void BalancaEstacao::setParametrosLeituraFixa(const devices::ParametrosLeituraFixa &p)
+void ScaleControl::setParametrosLeituraFixa(const devices::ParametrosLeituraFixa &p)
 {
     m_leitura.setParametrosFixa(p);
 }
 
-int BalancaEstacao::itemSelecionado() const
+int ScaleControl::itemSelecionado() const
 {
     if (!m_w.cmbBalanca || m_w.cmbBalanca->currentIndex() < 0)
         return 0;
     return m_w.cmbBalanca->currentData().toInt();
 }
 
-int BalancaEstacao::indiceSelecionado() const
+int ScaleControl::indiceSelecionado() const
 {
     if (!m_w.cmbBalanca || m_w.cmbBalanca->currentIndex() < 0)
         return -1;
     return m_w.cmbBalanca->currentData(kPapelIndice).toInt();
 }
 
-void BalancaEstacao::abrir()
+void ScaleControl::abrir()
 {
     qryBalanca.setParam(QStringLiteral("CODIGO_EMPRESA"), m_empresa);
     qryBalanca.setParam(QStringLiteral("NOME_ESTACAO"), m_nomeEstacao);
@@ -134,31 +135,31 @@ void BalancaEstacao::abrir()
         ligarComponente(componente);
 }
 
-void BalancaEstacao::ligarComponente(QObject *componente)
+void ScaleControl::ligarComponente(QObject *componente)
 {
     if (auto *porta = qobject_cast<devices::ComPort *>(componente)) {
-        entry::connectGuarded(porta, &devices::ComPort::connectionChanged, this,
-                              [this, porta](bool conectada) {
-                                  if (!conectada && porta == m_comPort)
-                                      conexaoPerdida(porta);
-                              });
+        shared::connectGuarded(porta, &devices::ComPort::connectionChanged, this,
+                               [this, porta](bool conectada) {
+                                   if (!conectada && porta == m_comPort)
+                                       conexaoPerdida(porta);
+                               });
     } else if (auto *cliente = qobject_cast<devices::ClientSocket *>(componente)) {
-        entry::connectGuarded(cliente, &devices::ClientSocket::frameReceived, this,
-                              [this, cliente](const QString &quadro) {
-                                  if (cliente == m_cliente)
-                                      ssClientBalancaRead(quadro);
-                              });
-        entry::connectGuarded(cliente, &devices::ClientSocket::connectionChanged, this,
-                              [this, cliente](bool conectado) {
-                                  if (!conectado && cliente == m_cliente)
-                                      conexaoPerdida(cliente);
-                              });
-        entry::connectGuarded(cliente, &devices::ClientSocket::errorOccurred, this,
-                              [this] { ssClientBalancaError(); });
+        shared::connectGuarded(cliente, &devices::ClientSocket::frameReceived, this,
+                               [this, cliente](const QString &quadro) {
+                                   if (cliente == m_cliente)
+                                       ssClientBalancaRead(quadro);
+                               });
+        shared::connectGuarded(cliente, &devices::ClientSocket::connectionChanged, this,
+                               [this, cliente](bool conectado) {
+                                   if (!conectado && cliente == m_cliente)
+                                       conexaoPerdida(cliente);
+                               });
+        shared::connectGuarded(cliente, &devices::ClientSocket::errorOccurred, this,
+                               [this] { ssClientBalancaError(); });
     }
 }
 
-void BalancaEstacao::exibirSeletorBalanca(int forma)
+void ScaleControl::exibirSeletorBalanca(int forma)
 {
     const bool visivel = station::modoComBalanca(forma);
     if (m_w.lblBalanca)
@@ -178,7 +179,7 @@ void BalancaEstacao::exibirSeletorBalanca(int forma)
     m_w.cmbBalanca->setPalette(paleta);
 }
 
-void BalancaEstacao::cmbBalancaClick()
+void ScaleControl::cmbBalancaClick()
 {
     m_pacote->setComPort(nullptr);
     parametroPeriferico =
@@ -205,12 +206,12 @@ void BalancaEstacao::cmbBalancaClick()
     }
 }
 
-void BalancaEstacao::configurarBalanca()
+void ScaleControl::configurarBalanca()
 {
     m_leitura.configurar(parametroPeriferico);
 }
 
-void BalancaEstacao::conectarBalanca(devices::TParametrizacaoPeriferico p)
+void ScaleControl::conectarBalanca(devices::TParametrizacaoPeriferico p)
 {
     if (p.balancaComunicacao == u"S") {
         if (m_cliente)
@@ -243,7 +244,7 @@ void BalancaEstacao::conectarBalanca(devices::TParametrizacaoPeriferico p)
     }
 }
 
-bool BalancaEstacao::verificaFormaEntrada(int forma, const QString &nomeEstacao)
+bool ScaleControl::verificaFormaEntrada(int forma, const QString &nomeEstacao)
 {
     exibirSeletorBalanca(forma);
     if (m_w.cmbBalanca && !m_w.cmbBalanca->isHidden())
@@ -277,7 +278,7 @@ bool BalancaEstacao::verificaFormaEntrada(int forma, const QString &nomeEstacao)
     return true;
 }
 
-void BalancaEstacao::fimTrocaFormaEntrada(int forma)
+void ScaleControl::fimTrocaFormaEntrada(int forma)
 {
     m_estado.Nova_Pesagem = true;
     if (m_w.B_Confirma)
@@ -285,14 +286,14 @@ void BalancaEstacao::fimTrocaFormaEntrada(int forma)
                                    station::confirmaSemPesoNovo(entrada()));
 }
 
-bool BalancaEstacao::enviarComandoLeitura()
+bool ScaleControl::enviarComandoLeitura()
 {
     if (!m_comPort || !m_comPort->connected())
         return false;
     return m_comPort->writeStr(QByteArray(1, char(parametroPeriferico.ComandoLeituraPrix)));
 }
 
-EntradaLeitura BalancaEstacao::entrada() const
+EntradaLeitura ScaleControl::entrada() const
 {
     EntradaLeitura e;
     const DadosEstacao d = m_g.dados ? m_g.dados() : DadosEstacao{};
@@ -310,7 +311,7 @@ EntradaLeitura BalancaEstacao::entrada() const
     return e;
 }
 
-void BalancaEstacao::ComDataPacketBalancaPacket(const QString &pacote)
+void ScaleControl::ComDataPacketBalancaPacket(const QString &pacote)
 {
     const bool sobDemanda = parametroPeriferico.protocoloBalancaPrix == 1;
     lerQuadro(pacote, sobDemanda);
@@ -319,12 +320,12 @@ void BalancaEstacao::ComDataPacketBalancaPacket(const QString &pacote)
         m_g.B_ConfirmaClick(m_pacote);
 }
 
-void BalancaEstacao::ssClientBalancaRead(const QString &quadro)
+void ScaleControl::ssClientBalancaRead(const QString &quadro)
 {
     lerQuadro(quadro, false);
 }
 
-void BalancaEstacao::lerQuadro(const QString &quadro, bool respostaSobDemanda)
+void ScaleControl::lerQuadro(const QString &quadro, bool respostaSobDemanda)
 {
     const bool generica = rotinaGenerica();
     if (generica && parametroPeriferico.TempoEspera > 0)
@@ -337,7 +338,7 @@ void BalancaEstacao::lerQuadro(const QString &quadro, bool respostaSobDemanda)
                                    : m_leitura.leitura(quadro, e, generica);
         clicar = s.clicarConfirma;
         aplicar(s);
-    } catch (const entry::SilentAbort &) {
+    } catch (const shared::SilentAbort &) {
         throw;
     } catch (const std::exception &erro) {
         if (!generica)
@@ -352,7 +353,7 @@ void BalancaEstacao::lerQuadro(const QString &quadro, bool respostaSobDemanda)
         m_g.B_ConfirmaClick(m_w.B_Confirma);
 }
 
-void BalancaEstacao::aplicar(const SaidaLeitura &s)
+void ScaleControl::aplicar(const SaidaLeitura &s)
 {
     if (s.bruto && m_w.Label8)
         m_w.Label8->setText(*s.bruto);
@@ -378,13 +379,13 @@ void BalancaEstacao::aplicar(const SaidaLeitura &s)
     }
 }
 
-void BalancaEstacao::conexaoPerdida(QObject *)
+void ScaleControl::conexaoPerdida(QObject *)
 {
     if (m_w.b_Liga && m_w.b_Liga->isChecked())
         aplicar(m_leitura.desligar(entrada()));
 }
 
-void BalancaEstacao::b_LigaOn()
+void ScaleControl::b_LigaOn()
 {
     aplicar(m_leitura.ligar(entrada()));
     const QString arquivo = m_estado.arquivo_balanca;
@@ -392,12 +393,12 @@ void BalancaEstacao::b_LigaOn()
         QFile::remove(arquivo); // a file that stays is no reason to stop
 }
 
-void BalancaEstacao::b_LigaOff()
+void ScaleControl::b_LigaOff()
 {
     aplicar(m_leitura.desligar(entrada()));
 }
 
-void BalancaEstacao::Timer1Timer()
+void ScaleControl::Timer1Timer()
 {
     if (m_w.Label28)
         m_w.Label28->hide();
@@ -405,7 +406,7 @@ void BalancaEstacao::Timer1Timer()
         m_w.Timer1->stop();
 }
 
-void BalancaEstacao::mostrarErro(const QString &texto)
+void ScaleControl::mostrarErro(const QString &texto)
 {
     if (m_g.mostrarErro) {
         m_g.mostrarErro(texto);

@@ -1,4 +1,4 @@
-#include "support/DestinoFixture.h"
+#include "support/DestinationFixture.h"
 
 #include "db/Query.h"
 
