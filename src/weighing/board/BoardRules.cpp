@@ -2,34 +2,6 @@
 
 namespace weighing::board {
 
-QString situacaoTabelaPcp(const QString &situacaoTabela, const std::optional<QString> &historico)
-{
-    const bool ativaOuEncerrada = historico && (*historico == u"A" || *historico == u"E");
-    if (situacaoTabela == kIniciada && historico && !ativaOuEncerrada)
-        return kProgramada;
-    return situacaoTabela;
-}
-
-QString situacaoOp(const QString &situacaoTabela, const std::optional<QString> &historico)
-{
-    if (!historico)
-        return situacaoTabela; // every comparison with no history letter is unknown
-    const bool ativaOuEncerrada = *historico == u"A" || *historico == u"E";
-    if (situacaoTabela == kProgramada && !ativaOuEncerrada && *historico != u"S")
-        return kProgramada;
-    return ativaOuEncerrada ? kAtiva : kDesativada;
-}
-
-bool contaQuilos(const QString &unidade)
-{
-    return unidade == u"KG"; // a null unit counts as "UN"
-}
-
-qint64 pesadasDaPesagem(const QString &unidade, qint64 pesoGramas)
-{
-    return contaQuilos(unidade) ? pesoGramas : 1000;
-}
-
 bool dataFutura(const QDate &escolhida, const QDateTime &servidor)
 {
     return escolhida > servidor.date();

@@ -1,7 +1,8 @@
 #pragma once
-// The production-order board's rules that need neither widgets nor the database: how a plan
-// table's situation is shown, what an order has done so far, the row colours, the situation
-// filter, the date check, the quantity formats and the texts the board shows.
+// The production-order board's rules that need neither widgets nor the database: the row
+// colours, the situation filter, the date check, the quantity formats and the texts the board
+// shows. How a plan table's situation is shown and what an order has done so far are the board
+// statement's own (BoardStatements).
 
 #include <QDate>
 #include <QDateTime>
@@ -17,19 +18,6 @@ inline const QString kAtiva = QStringLiteral("Ativa");
 inline const QString kDesativada = QStringLiteral("Desativada");
 // A situation box that is not checked matches no order.
 inline const QString kSemFiltro = QStringLiteral("X");
-
-// The plan table's situation as the board shows it: a started table whose last activation is
-// not active ("A") or finished ("E") counts as planned again; without history it stays as it is.
-QString situacaoTabelaPcp(const QString &situacaoTabela, const std::optional<QString> &historico);
-// The order's situation on lines of type "I": "Programada", "Ativa", "Desativada", or the plan
-// table's own situation when it has no history.
-QString situacaoOp(const QString &situacaoTabela, const std::optional<QString> &historico);
-
-// A "KG" order counts the kilograms weighed; any other unit, or none, counts weighings.
-bool contaQuilos(const QString &unidade);
-// What one weighing adds to the order's PESADAS, in thousandths (grams for a "KG" order,
-// 1000 per weighing otherwise).
-qint64 pesadasDaPesagem(const QString &unidade, qint64 pesoGramas);
 
 // The value a situation box puts into the list's filter.
 inline QString filtroSituacao(bool marcada, const QString &situacao)

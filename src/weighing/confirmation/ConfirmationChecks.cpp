@@ -254,16 +254,6 @@ std::optional<QuarteioAchado> registroQuarteio(db::Database &db, qint64 idRegist
     return QuarteioAchado{q.field("CODBARRA").asString(), q.field("ID_LOTE_ENTRADA").asInteger()};
 }
 
-QString novoNumeroCaixa(db::Database &db, qint64 codigoEmpresa, qint64 idLinhaProducao)
-{
-    db::Query q(db, QStringLiteral("SELECT %1 AS numero_caixa")
-                        .arg(QString::fromLatin1(kExpressaoNumeroCaixa)));
-    q.setParam("CODIGO_EMPRESA", codigoEmpresa);
-    q.setParam("ID_LINHA_PRODUCAO", idLinhaProducao);
-    q.open();
-    return q.field("NUMERO_CAIXA").asString();
-}
-
 void atualizaOrdemProducao(db::Database &db, qint64 idOrdemProducao, const QString &situacao)
 {
     db::Query q(db, kAtualizaOrdem);

@@ -94,10 +94,9 @@ struct QuarteioAchado
 std::optional<QuarteioAchado> registroQuarteio(db::Database &db, qint64 idRegistroAbate, int banda,
                                                int tipoPeca, const QString &codBarra);
 
-// A new box number: the next SQ_NUMERO_CAIXA in the company's format ("00000000" without
-// one), followed by the line id as "000" when the company prints it.
-QString novoNumeroCaixa(db::Database &db, qint64 codigoEmpresa, qint64 idLinhaProducao);
-// The same as an SQL expression over :CODIGO_EMPRESA and :ID_LINHA_PRODUCAO.
+// A new box number as an SQL expression over :CODIGO_EMPRESA and :ID_LINHA_PRODUCAO: the next
+// SQ_NUMERO_CAIXA in the company's format ("00000000" without one), followed by the line id as
+// "000" when the company prints it.
 extern const char *const kExpressaoNumeroCaixa;
 
 // TestaNumeracaoPecas: the order goes into production ("P") once per station opening, at the

@@ -38,14 +38,8 @@ TEST_F(BoardTest, PesadasCountsKilogramsForKgOrdersAndWeighingsOtherwise)
             exec(QString("UPDATE kolva_pcp.ordem_producao SET codigo_unidade_medida = NULL"
                          " WHERE id_ordem_producao = %1")
                      .arg(ordem));
-        qint64 pelaRegra = 0;
-        for (const char *peso : {"10.5", "12", "0"}) {
+        for (const char *peso : {"10.5", "12", "0"})
             erp->weighing(ordem, produto, peso);
-            qint64 gramas = 0;
-            ASSERT_TRUE(db::parseGrams(QString::fromLatin1(peso), &gramas));
-            pelaRegra += pesadasDaPesagem(caso.unidade ? caso.unidade : QString(), gramas);
-        }
-        EXPECT_EQ(pelaRegra, caso.esperado) << (caso.unidade ? caso.unidade : "null");
         criadas.append({ordem, caso});
     }
     const qint64 semPesagem = erp->order(empresa, tabela, produto, pedido("KG"));
@@ -104,14 +98,6 @@ TEST_F(BoardTest, PlanTableSituationsAsTheBoardShowsThem)
                          .toStdString());
         EXPECT_EQ(campo({}, ordem, "SITUACAO_TABELA_PCP"), QString::fromUtf8(caso.situacaoTabela));
         EXPECT_EQ(campo({}, ordem, "SITUACAO_OP"), QString::fromUtf8(caso.situacaoOp));
-
-        // the rules the board keeps in code agree with the statement
-        const QString dSituacao = *campo({}, ordem, "D_SITUACAO_TABELA_PCP");
-        const QString letra = *campo({}, ordem, "SITUACAO_HISTORICO");
-        const std::optional<QString> historico =
-            letra.isEmpty() ? std::nullopt : std::optional<QString>(letra);
-        EXPECT_EQ(situacaoTabelaPcp(dSituacao, historico), QString::fromUtf8(caso.situacaoTabela));
-        EXPECT_EQ(situacaoOp(dSituacao, historico), QString::fromUtf8(caso.situacaoOp));
     }
 }
 

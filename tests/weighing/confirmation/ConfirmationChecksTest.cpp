@@ -122,5 +122,9 @@ TEST_F(ConfirmationTest, ProductValuesForTheRecording)
     EXPECT_FALSE(produtoGravacao(db(), "987654", 1, "X"));
     exec("UPDATE kolva_pcp.parametro_numero_etiqueta SET formato_numero_caixa = NULL;"
          "SELECT setval('kolva_pcp.sq_numero_caixa', 6)");
-    EXPECT_EQ(novoNumeroCaixa(db(), empresa.codigo, linha), "00000007");
+    db::Query numero(db(), QString("SELECT %1").arg(QString::fromLatin1(kExpressaoNumeroCaixa)));
+    numero.setParam("CODIGO_EMPRESA", empresa.codigo);
+    numero.setParam("ID_LINHA_PRODUCAO", linha);
+    numero.open();
+    EXPECT_EQ(numero.field(0).asString(), "00000007"); // the recording's quartered box number
 }
