@@ -1,7 +1,7 @@
 // Loading a station's device parameters from the real server, the serial settings they give,
 // and the station's scale list.
-#include "support/DeviceTestSupport.h"
 #include "support/DatabaseFixture.h"
+#include "support/DeviceTestSupport.h"
 
 #include "devices/ClientSocket.h"
 #include "devices/ComPort.h"

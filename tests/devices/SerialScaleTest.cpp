@@ -1,7 +1,7 @@
 // Serial scales and readers over real pseudo-terminals (socat), with the scale simulator on
 // the other end and the port settings loaded from the server.
-#include "support/DeviceTestSupport.h"
 #include "support/DatabaseFixture.h"
+#include "support/DeviceTestSupport.h"
 
 #include "devices/ComDataPacket.h"
 #include "devices/ComPort.h"

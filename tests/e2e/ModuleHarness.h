@@ -4,9 +4,9 @@
 // written, the three exports called; the board and the station driven through their widgets,
 // found by objectName, and every message box answered and kept.
 
-#include "support/DeviceTestSupport.h"
 #include "LinkBreaker.h"
 #include "support/DatabaseFixture.h"
+#include "support/DeviceTestSupport.h"
 #include "support/ErpFixtures.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 // The printer capture as the demo runs it: labels written to its device path the way the
 // station writes them, and raw jobs on its TCP port, each become one file with the bytes sent.
-#include "support/DeviceTestSupport.h"
 #include "labels/PortaImpressora.h"
+#include "support/DeviceTestSupport.h"
 
 #include <QDir>
 #include <QFile>

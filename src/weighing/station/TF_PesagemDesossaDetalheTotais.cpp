@@ -2,10 +2,10 @@
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
 #include "forms/TNumEdit.h"
+#include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/station/StationRules.h"
 #include "weighing/station/StationScreenRules.h"
 #include "weighing/station/StationStatements.h"
-#include "weighing/board/TF_PesagemDesossa.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
