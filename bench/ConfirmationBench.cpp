@@ -68,9 +68,9 @@ qint64 novoLote(db::Database &db)
     return q.field(0).asInteger();
 }
 
-DadosPesagem umaPeca()
+WeighingData umaPeca()
 {
-    DadosPesagem d;
+    WeighingData d;
     d.formaEntrada = Leitor;
     d.dataMovimento = QDateTime::currentDateTime();
     d.usuario = QStringLiteral("BENCH");
@@ -78,7 +78,7 @@ DadosPesagem umaPeca()
     d.codigoEmpresa = 1;
     d.idLinhaProducao = 1;
     d.codigoAlmoxarifadoProducao = 10;
-    PecaGravacao peca;
+    RecordedPiece peca;
     peca.peso = 19875;
     peca.idOrdemProducao = 1;
     peca.codigoProduto = QStringLiteral("100");
@@ -120,7 +120,7 @@ void mede(benchmark::State &state, const std::function<void(qint64 lote)> &confi
 
 void BM_ConfirmacaoUmaPecaComConsumoDeLote(benchmark::State &state)
 {
-    DadosPesagem d = umaPeca();
+    WeighingData d = umaPeca();
     mede(state, [&](qint64 lote) {
         d.pecas[0].idLoteEntrada = lote;
         ConfirmationRecording gravacao(bench().db);
@@ -138,7 +138,7 @@ void BM_ConfirmacaoComEtiquetaEmArquivo(benchmark::State &state)
     labels::EtiquetaEntrada etiqueta;
     etiqueta.layout = 1;
     etiqueta.idOrdemProducao = 1;
-    DadosPesagem d = umaPeca();
+    WeighingData d = umaPeca();
     QString mensagem;
     mede(state, [&](qint64 lote) {
         d.pecas[0].idLoteEntrada = lote;

@@ -52,9 +52,9 @@ qint64 contagem(db::Database &db, const char *sql)
     return q.field(0).asInteger();
 }
 
-DadosPesagem confirmacao(qint64 ordem, int estacao)
+WeighingData confirmacao(qint64 ordem, int estacao)
 {
-    DadosPesagem d;
+    WeighingData d;
     d.formaEntrada = Leitor;
     d.dataMovimento = QDateTime::currentDateTime();
     d.usuario = QStringLiteral("BENCH");
@@ -62,7 +62,7 @@ DadosPesagem confirmacao(qint64 ordem, int estacao)
     d.codigoEmpresa = 1;
     d.idLinhaProducao = 1;
     d.codigoAlmoxarifadoProducao = 10;
-    PecaGravacao peca;
+    RecordedPiece peca;
     peca.peso = 19875;
     peca.idOrdemProducao = ordem;
     peca.codigoProduto = QStringLiteral("100");
@@ -82,7 +82,7 @@ DadosPesagem confirmacao(qint64 ordem, int estacao)
         db::Database db;
         db.setParams({QStringLiteral("DATABASE NAME=") + bench().name});
         db.open();
-        DadosPesagem d = confirmacao(ordem, numero);
+        WeighingData d = confirmacao(ordem, numero);
         std::vector<qint64> lotes;
         for (int i = 0; i < kConfirmacoesPorEstacao; ++i) {
             db::Query q(db, "INSERT INTO kolva_pcp.lote_entrada (numero_caixa, sequencial_produto,"

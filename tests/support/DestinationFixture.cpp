@@ -23,7 +23,7 @@ QString data(const QDate &d)
 
 } // namespace
 
-qint64 DestinoFixture::destino(const DestinoSpec &s)
+qint64 DestinationFixture::destino(const DestinationSpec &s)
 {
     const qint64 id = ++m_id;
     run(QStringLiteral(
@@ -50,7 +50,7 @@ qint64 DestinoFixture::destino(const DestinoSpec &s)
     return id;
 }
 
-qint64 DestinoFixture::origem(const QString &sigla)
+qint64 DestinationFixture::origem(const QString &sigla)
 {
     const qint64 id = ++m_id;
     run(QStringLiteral("INSERT INTO kolva_pec.destino_abate (id_destino_abate, sigla, descricao,"
@@ -60,7 +60,7 @@ qint64 DestinoFixture::origem(const QString &sigla)
     return id;
 }
 
-qint64 DestinoFixture::layout(bool ativo)
+qint64 DestinationFixture::layout(bool ativo)
 {
     const qint64 id = ++m_id;
     run(QStringLiteral("INSERT INTO kolva_ven.layout_exp (id_layout_exp, descricao, sql, ativo)"
@@ -70,7 +70,7 @@ qint64 DestinoFixture::layout(bool ativo)
     return id;
 }
 
-void DestinoFixture::vende(const Company &company, qint64 planTable, qint64 destino)
+void DestinationFixture::vende(const Company &company, qint64 planTable, qint64 destino)
 {
     const qint64 venda = ++m_id;
     run(QStringLiteral("INSERT INTO kolva_ven.ordem_venda (id_ordem_venda, codigo_empresa, data,"
@@ -84,7 +84,7 @@ void DestinoFixture::vende(const Company &company, qint64 planTable, qint64 dest
             .arg(planTable));
 }
 
-void DestinoFixture::regra(qint64 destino, qint64 origem, bool permitir)
+void DestinationFixture::regra(qint64 destino, qint64 origem, bool permitir)
 {
     run(QStringLiteral("INSERT INTO kolva_pec.destino_abate_procedencia"
                        " (id_destino_abate_procedencia, id_destino_abate, id_destino_procedencia,"
@@ -95,9 +95,9 @@ void DestinoFixture::regra(qint64 destino, qint64 origem, bool permitir)
             .arg(int(permitir)));
 }
 
-Carcaca DestinoFixture::carcaca(const Company &company, const CarcacaSpec &s)
+CarcassRecord DestinationFixture::carcaca(const Company &company, const CarcassSpec &s)
 {
-    Carcaca c;
+    CarcassRecord c;
     c.idLoteAbate = ++m_id;
     c.idRegistroAbate = 1000000000000 + ++m_id;
     c.idCarcacaPesagem = ++m_id;
@@ -135,7 +135,7 @@ Carcaca DestinoFixture::carcaca(const Company &company, const CarcacaSpec &s)
     return c;
 }
 
-void DestinoFixture::leituraPh(const Company &company, qint64 idRegistroAbate, const QString &ph,
+void DestinationFixture::leituraPh(const Company &company, qint64 idRegistroAbate, const QString &ph,
                                int horas, bool maturada)
 {
     const qint64 historico = ++m_id;
@@ -160,7 +160,7 @@ void DestinoFixture::leituraPh(const Company &company, qint64 idRegistroAbate, c
             .arg(ph));
 }
 
-void DestinoFixture::anomalia(qint64 idRegistroAbate, qint64 destino, const QString &motivo,
+void DestinationFixture::anomalia(qint64 idRegistroAbate, qint64 destino, const QString &motivo,
                               const QString &banda)
 {
     const qint64 idMotivo = ++m_id, idDestinoMotivo = ++m_id, idHistorico = ++m_id;
@@ -180,7 +180,7 @@ void DestinoFixture::anomalia(qint64 idRegistroAbate, qint64 destino, const QStr
             .arg(ou(banda)));
 }
 
-void DestinoFixture::loteDesclassificado(qint64 idLoteAbate, qint64 destino)
+void DestinationFixture::loteDesclassificado(qint64 idLoteAbate, qint64 destino)
 {
     run(QStringLiteral("INSERT INTO kolva_pec.lote_abate_desclassificado (id_lote_abate,"
                        " id_destino_abate) VALUES (%1, %2)")
@@ -188,8 +188,8 @@ void DestinoFixture::loteDesclassificado(qint64 idLoteAbate, qint64 destino)
             .arg(destino));
 }
 
-Lot DestinoFixture::caixaQuarteada(const Company &company, const Product &product,
-                                   const Carcaca &carcaca, const QString &boxNumber)
+Lot DestinationFixture::caixaQuarteada(const Company &company, const Product &product,
+                                   const CarcassRecord &carcaca, const QString &boxNumber)
 {
     LotSpec spec;
     spec.boxNumber = boxNumber;
@@ -205,7 +205,7 @@ Lot DestinoFixture::caixaQuarteada(const Company &company, const Product &produc
     return lot;
 }
 
-Lot DestinoFixture::caixaRecebida(const Company &company, const Product &product,
+Lot DestinationFixture::caixaRecebida(const Company &company, const Product &product,
                                   const QString &boxNumber, qint64 destinoRecepcao)
 {
     LotSpec spec;

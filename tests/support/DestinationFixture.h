@@ -11,7 +11,7 @@
 namespace erp {
 
 // Requirements of one destination; an empty text is a null column.
-struct DestinoSpec
+struct DestinationSpec
 {
     QString sigla;
     bool dataAbate = false, ph = false, tempoMaturacao = false, classificadoAbate = false;
@@ -24,7 +24,7 @@ struct DestinoSpec
     bool mercadoInterno = false;
 };
 
-struct CarcacaSpec
+struct CarcassSpec
 {
     QDate dataAbate;
     int sequencia = 42;
@@ -36,26 +36,26 @@ struct CarcacaSpec
     QString chileA, chileB;
 };
 
-struct Carcaca
+struct CarcassRecord
 {
     qint64 idRegistroAbate = 0;
     qint64 idCarcacaPesagem = 0;
     qint64 idLoteAbate = 0;
 };
 
-class DestinoFixture
+class DestinationFixture
 {
 public:
-    explicit DestinoFixture(Fixtures &erp) : m_erp(erp) {}
+    explicit DestinationFixture(Fixtures &erp) : m_erp(erp) {}
 
-    qint64 destino(const DestinoSpec &spec);
+    qint64 destino(const DestinationSpec &spec);
     // A carcass origin (a destination row of kind "P").
     qint64 origem(const QString &sigla);
     qint64 layout(bool ativo);
     // A sales order for the destination, as an item of the plan table.
     void vende(const Company &company, qint64 planTable, qint64 destino);
     void regra(qint64 destino, qint64 origem, bool permitir = true);
-    Carcaca carcaca(const Company &company, const CarcacaSpec &spec);
+    CarcassRecord carcaca(const Company &company, const CarcassSpec &spec);
     // A cold-room stay of the carcass: closed at 18:00 on the slaughter day, opened `horas`
     // later, in room "3 - Câmara 3".
     void leituraPh(const Company &company, qint64 idRegistroAbate, const QString &ph, int horas,
@@ -65,7 +65,7 @@ public:
                   const QString &banda = "AB");
     void loteDesclassificado(qint64 idLoteAbate, qint64 destino);
     // A box made by quartering the carcass.
-    Lot caixaQuarteada(const Company &company, const Product &product, const Carcaca &carcaca,
+    Lot caixaQuarteada(const Company &company, const Product &product, const CarcassRecord &carcaca,
                        const QString &boxNumber);
     // A box received from another plant on a reception document of the destination (0: none).
     Lot caixaRecebida(const Company &company, const Product &product, const QString &boxNumber,

@@ -55,10 +55,10 @@ inline void respondeMensagem(QString *texto, QMessageBox::StandardButton botao =
 }
 
 // While it lives, presses OK on every message box that shows up and keeps their texts.
-class RespondeMensagens
+class MessageAnswerer
 {
 public:
-    RespondeMensagens()
+    MessageAnswerer()
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());

@@ -31,7 +31,7 @@ void PlantTest::criaPapeisDeLiberacao()
     qputenv("PESAGEMDESOSSA_RELEASE_ROLE", papelLiberacao.toUtf8());
 }
 
-db::Query PlantTest::lista(const Filtro &filtro)
+db::Query PlantTest::lista(const BoardFilter &filtro)
 {
     db::Query q(db(), weighing::board::Q_PesagemDesossa());
     q.setParam("ID_LINHA_PRODUCAO", filtro.linha ? filtro.linha : linha);
@@ -48,7 +48,7 @@ db::Query PlantTest::lista(const Filtro &filtro)
     return q;
 }
 
-QList<qint64> PlantTest::ordens(const Filtro &filtro)
+QList<qint64> PlantTest::ordens(const BoardFilter &filtro)
 {
     db::Query q = lista(filtro);
     QList<qint64> ids;
@@ -57,7 +57,7 @@ QList<qint64> PlantTest::ordens(const Filtro &filtro)
     return ids;
 }
 
-std::optional<QString> PlantTest::campo(const Filtro &filtro, qint64 ordem, const QString &nome)
+std::optional<QString> PlantTest::campo(const BoardFilter &filtro, qint64 ordem, const QString &nome)
 {
     db::Query q = lista(filtro);
     for (; !q.eof(); q.next())

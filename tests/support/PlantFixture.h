@@ -25,7 +25,7 @@ protected:
     const QString senhaOperador = QStringLiteral("senha-op");
 
     // The order list's parameters, as the board's search sets them.
-    struct Filtro
+    struct BoardFilter
     {
         qint64 linha = 0;
         QDate data = QDate::currentDate();
@@ -39,11 +39,11 @@ protected:
         QString desativada = QStringLiteral("X");
     };
     // Runs the board's order list; the query stands on its first row.
-    db::Query lista(const Filtro &filtro);
+    db::Query lista(const BoardFilter &filtro);
     // The orders the list shows, in list order.
-    QList<qint64> ordens(const Filtro &filtro);
+    QList<qint64> ordens(const BoardFilter &filtro);
     // One field of one order of the list; nullopt when the order is not listed.
-    std::optional<QString> campo(const Filtro &filtro, qint64 ordem, const QString &nome);
+    std::optional<QString> campo(const BoardFilter &filtro, qint64 ordem, const QString &nome);
 
     static erp::OrderSpec pedido(const QString &unidade,
                                  const QString &situacao = QStringLiteral("P"),

@@ -31,7 +31,7 @@ qint64 localProducaoUsuario(db::Database &db, qint64 codigoEmpresa)
     }
 }
 
-Encerramento encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const QString &usuario,
+OrderClosing encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const QString &usuario,
                                 const QDateTime &momento)
 {
     const bool propria = !db.inTransaction();
@@ -48,7 +48,7 @@ Encerramento encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const 
         if (anterior == u"A") {
             if (propria)
                 db.rollback();
-            return Encerramento::JaEncerrada;
+            return OrderClosing::AlreadyClosed;
         }
 
         db::Query log(db, Q_GravaLogEncerramento());
@@ -66,7 +66,7 @@ Encerramento encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const 
         encerra.execSql();
         if (propria)
             db.commit();
-        return Encerramento::Encerrada;
+        return OrderClosing::Closed;
     } catch (...) {
         if (propria && db.inTransaction()) {
             try {

@@ -14,12 +14,12 @@ bool producaoPorLocal(db::Database &db, qint64 codigoEmpresa);
 // The connected user's production place in the company, or -1 (none, or any failure).
 qint64 localProducaoUsuario(db::Database &db, qint64 codigoEmpresa);
 
-enum class Encerramento { Encerrada, JaEncerrada };
+enum class OrderClosing { Encerrada, JaEncerrada };
 // Closes an order by hand: one log row (weighing 0, no release) and the order's situation
 // "A", both or neither. The situation is read from the database under a lock, so an order that
 // another station or an earlier click has closed gives JaEncerrada and no log row.
 // Commits only a transaction it started itself.
-Encerramento encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const QString &usuario,
+OrderClosing encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const QString &usuario,
                                 const QDateTime &momento);
 
 // The plan table's situation as the board shows it, read again from the database.

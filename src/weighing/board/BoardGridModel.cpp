@@ -19,14 +19,14 @@ const QColor kFundoSelecionado(10, 36, 106);
 QColor corTexto(board::CorTexto cor)
 {
     switch (cor) {
-    case board::CorTexto::Selecionada:
+    case board::CorTexto::Selected:
         return Qt::white;
-    case board::CorTexto::Cinza:
+    case board::CorTexto::Grey:
         return QColor(128, 128, 128);
-    case board::CorTexto::Verde:
+    case board::CorTexto::Green:
         return QColor(0, 128, 0);
-    case board::CorTexto::Preto:
-    case board::CorTexto::Estilo:
+    case board::CorTexto::Black:
+    case board::CorTexto::Style:
         break;
     }
     return Qt::black;
@@ -35,7 +35,7 @@ QColor corTexto(board::CorTexto cor)
 } // namespace
 
 TBoardColumn::TBoardColumn(const QString &nome, const QString &titulo, const QString &campo,
-                           int banda, Formato formato, QObject *parent)
+                           int banda, Format formato, QObject *parent)
     : QObject(parent), m_titulo(titulo), m_campo(campo), m_banda(banda), m_formato(formato)
 {
     setObjectName(nome);
@@ -167,7 +167,7 @@ QString BoardGridModel::text(int queryRow, const TBoardColumn *column) const
     const db::Field f = m_query->fieldAt(queryRow, coluna);
     if (f.isNull())
         return {};
-    if (column->formato() == TBoardColumn::Formato::Quantidade)
+    if (column->formato() == TBoardColumn::Formato::Quantity)
         return board::formataQuantidade(f.asGrams());
     return f.asString();
 }
@@ -194,7 +194,7 @@ QVariant BoardGridModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return text(row.queryRow, column);
     case Qt::TextAlignmentRole:
-        return column->formato() == TBoardColumn::Formato::Quantidade
+        return column->formato() == TBoardColumn::Formato::Quantity
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole: {
@@ -210,7 +210,7 @@ QVariant BoardGridModel::data(const QModelIndex &index, int role) const
                               field(row.queryRow, QStringLiteral("SITUACAO_TABELA_PCP")));
         if (role == Qt::ForegroundRole)
             return QBrush(corTexto(cor));
-        return QBrush(cor == board::CorTexto::Selecionada ? kFundoSelecionado : kFundo);
+        return QBrush(cor == board::CorTexto::Selected ? kFundoSelecionado : kFundo);
     }
     default:
         return {};

@@ -18,15 +18,15 @@ class TBoardColumn : public QObject
     Q_OBJECT
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibilityChanged)
 public:
-    enum class Formato { Texto, Quantidade };
+    enum class Format { Texto, Quantidade };
 
     TBoardColumn(const QString &nome, const QString &titulo, const QString &campo, int banda,
-                 Formato formato, QObject *parent);
+                 Format formato, QObject *parent);
 
     const QString &titulo() const { return m_titulo; }
     const QString &campo() const { return m_campo; }
     int banda() const { return m_banda; }
-    Formato formato() const { return m_formato; }
+    Format formato() const { return m_formato; }
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
 
@@ -37,7 +37,7 @@ private:
     QString m_titulo;
     QString m_campo;
     int m_banda;
-    Formato m_formato;
+    Format m_formato;
     bool m_visible = true;
 };
 

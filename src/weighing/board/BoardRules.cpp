@@ -7,21 +7,21 @@ bool dataFutura(const QDate &escolhida, const QDateTime &servidor)
     return escolhida > servidor.date();
 }
 
-CorTexto corDaLinha(bool selecionada, const QVariant &utilizaRendimento, const QString &situacao,
+RowColour corDaLinha(bool selecionada, const QVariant &utilizaRendimento, const QString &situacao,
                     const QString &situacaoTabelaPcp)
 {
     if (selecionada)
-        return CorTexto::Selecionada;
+        return RowColour::Selected;
     if (situacao == u"A")
-        return CorTexto::Cinza;
+        return RowColour::Grey;
     const bool semRendimento = !utilizaRendimento.isNull() && utilizaRendimento.toDouble() == 0.0;
     if (situacao == u"P") {
         if (semRendimento || situacaoTabelaPcp == kProgramada)
-            return CorTexto::Preto;
+            return RowColour::Black;
         if (situacaoTabelaPcp == kIniciada)
-            return CorTexto::Verde;
+            return RowColour::Green;
     }
-    return CorTexto::Estilo;
+    return RowColour::Style;
 }
 
 namespace {

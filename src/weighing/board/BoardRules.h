@@ -28,10 +28,10 @@ inline QString filtroSituacao(bool marcada, const QString &situacao)
 // An order date later than the server's date (whole days) is refused.
 bool dataFutura(const QDate &escolhida, const QDateTime &servidor);
 
-enum class CorTexto { Estilo, Selecionada, Cinza, Preto, Verde };
+enum class RowColour { Estilo, Selecionada, Cinza, Preto, Verde };
 // The colour rule of the order rows. utilizaRendimento is the configuration switch (null
 // counts as not 0).
-CorTexto corDaLinha(bool selecionada, const QVariant &utilizaRendimento, const QString &situacao,
+RowColour corDaLinha(bool selecionada, const QVariant &utilizaRendimento, const QString &situacao,
                     const QString &situacaoTabelaPcp);
 
 // "##,###,##0": a quantity held in thousandths, rounded to a whole number (half away from

@@ -48,7 +48,7 @@ void TF_PesagemDesossa::B_EncerraClick()
         return;
     const board::Encerramento resultado = board::encerraOrdemManual(
         *m_db, ordem, shared::UsuarioAtual(*m_db), QDateTime::currentDateTime());
-    if (resultado == board::Encerramento::JaEncerrada)
+    if (resultado == board::Encerramento::AlreadyClosed)
         forms::showInformation(this, board::kMsgJaEncerrada);
 }
 

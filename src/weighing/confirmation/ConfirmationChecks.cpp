@@ -122,7 +122,7 @@ const char *const kExpressaoNumeroCaixa =
     "  WHERE codigo_empresa = :CODIGO_EMPRESA),"
     " :ID_LINHA_PRODUCAO)";
 
-std::optional<Recusa> checarProdutoRecepcao(db::Database &db, const QString &codigoProduto,
+std::optional<Refusal> checarProdutoRecepcao(db::Database &db, const QString &codigoProduto,
                                             qint64 idOrdemProducao, qint64 idTabelaPcp)
 {
     db::Query q(db, kRecepcao);
@@ -132,13 +132,13 @@ std::optional<Recusa> checarProdutoRecepcao(db::Database &db, const QString &cod
     q.open();
     if (q.field("RECEPCOES").isNull() || q.field("RECEBIDO").asBool())
         return std::nullopt;
-    return Recusa{
+    return Refusal{
         msgProdutoNaoRecepcionado(idOrdemProducao, idTabelaPcp, q.field("RECEPCOES").asString()),
         kFonteRecepcao};
 }
 
-std::optional<Recusa> checarProdutoFamilia(db::Database &db, const QString &codigoProduto,
-                                           const FamiliaOrdem &ordem)
+std::optional<Refusal> checarProdutoFamilia(db::Database &db, const QString &codigoProduto,
+                                           const OrderFamily &ordem)
 {
     if (ordem.versaoControleEstoque != 1)
         return std::nullopt;
@@ -151,11 +151,11 @@ std::optional<Recusa> checarProdutoFamilia(db::Database &db, const QString &codi
         (ordem.utilizaRendimento == 1 && ordem.idFamilia != 0) || q.field("SOBRA").asInteger() != 1;
     if (!exige || q.field("PERTENCE").asBool())
         return std::nullopt;
-    return Recusa{msgProdutoForaDaFamilia(codigoProduto, ordem.descricaoFamilia),
+    return Refusal{msgProdutoForaDaFamilia(codigoProduto, ordem.descricaoFamilia),
                   kFonteMensagemGrande};
 }
 
-std::optional<Recusa> checarTabelaPcp(db::Database &db, qint64 idTabelaPcp)
+std::optional<Refusal> checarTabelaPcp(db::Database &db, qint64 idTabelaPcp)
 {
     if (idTabelaPcp == 0)
         return std::nullopt;
@@ -164,10 +164,10 @@ std::optional<Recusa> checarTabelaPcp(db::Database &db, qint64 idTabelaPcp)
     q.open();
     if (q.eof() || q.field("SITUACAO").asString() != QLatin1String("C"))
         return std::nullopt;
-    return Recusa{kMsgOrdemConcluida, kFonteMensagemGrande};
+    return Refusal{kMsgOrdemConcluida, kFonteMensagemGrande};
 }
 
-bool loteLiberado(db::Database &db, const ConsultaLote &c)
+bool loteLiberado(db::Database &db, const LotQuery &c)
 {
     db::Query q(db, kLote);
     q.setParam("CODIGO_EMPRESA", c.codigoEmpresa);
@@ -215,7 +215,7 @@ qint64 pesoMedioProduto(db::Database &db, const QString &codigoProduto)
     return q.eof() ? 0 : q.field("PESO_BRUTO").asGrams();
 }
 
-std::optional<ProdutoGravacao> produtoGravacao(db::Database &db, const QString &codigoProduto,
+std::optional<RecordedProduct> produtoGravacao(db::Database &db, const QString &codigoProduto,
                                                int pecas, const QString &gerarEstoqueAbate)
 {
     db::Query q(db, kSelectProdutoGravacao);
@@ -228,9 +228,9 @@ std::optional<ProdutoGravacao> produtoGravacao(db::Database &db, const QString &
     return lerProdutoGravacao(q);
 }
 
-ProdutoGravacao lerProdutoGravacao(const db::Query &q)
+RecordedProduct lerProdutoGravacao(const db::Query &q)
 {
-    ProdutoGravacao p;
+    RecordedProduct p;
     p.sequencialProduto = q.field("SEQUENCIAL_PRODUTO").asInteger();
     p.diasValidade = int(q.field("DIAS_VALIDADE").asInteger());
     p.quarteioAutomatico = q.field("QUARTEIO_AUTOMATICO").asInteger() == 1;
@@ -240,7 +240,7 @@ ProdutoGravacao lerProdutoGravacao(const db::Query &q)
     return p;
 }
 
-std::optional<QuarteioAchado> registroQuarteio(db::Database &db, qint64 idRegistroAbate, int banda,
+std::optional<QuarteringFound> registroQuarteio(db::Database &db, qint64 idRegistroAbate, int banda,
                                                int tipoPeca, const QString &codBarra)
 {
     db::Query q(db, kRegistroQuarteio);
@@ -251,7 +251,7 @@ std::optional<QuarteioAchado> registroQuarteio(db::Database &db, qint64 idRegist
     q.open();
     if (q.eof())
         return std::nullopt;
-    return QuarteioAchado{q.field("CODBARRA").asString(), q.field("ID_LOTE_ENTRADA").asInteger()};
+    return QuarteringFound{q.field("CODBARRA").asString(), q.field("ID_LOTE_ENTRADA").asInteger()};
 }
 
 void atualizaOrdemProducao(db::Database &db, qint64 idOrdemProducao, const QString &situacao)

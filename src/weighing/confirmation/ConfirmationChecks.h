@@ -17,13 +17,13 @@ namespace weighing::station {
 
 // ChecarProdutoRecepcao: an order tied to receptions accepts only products they received (as
 // a material or as a product); the reception ids never leave the server.
-std::optional<Recusa> checarProdutoRecepcao(db::Database &db, const QString &codigoProduto,
+std::optional<Refusal> checarProdutoRecepcao(db::Database &db, const QString &codigoProduto,
                                             qint64 idOrdemProducao, qint64 idTabelaPcp);
 
 // ChecarProdutoFamilia: with stock control version 1, when yield is used and the order has a
 // family, or when the order of the plan table for this product is not a leftover (SOBRA), the
 // product's material must belong to the order's family.
-struct FamiliaOrdem
+struct OrderFamily
 {
     int versaoControleEstoque = 1;
     int utilizaRendimento = 0;
@@ -31,15 +31,15 @@ struct FamiliaOrdem
     QString descricaoFamilia;
     qint64 idTabelaPcp = 0;
 };
-std::optional<Recusa> checarProdutoFamilia(db::Database &db, const QString &codigoProduto,
-                                           const FamiliaOrdem &ordem);
+std::optional<Refusal> checarProdutoFamilia(db::Database &db, const QString &codigoProduto,
+                                           const OrderFamily &ordem);
 
 // A concluded plan table ("C") takes no more weighings.
-std::optional<Recusa> checarTabelaPcp(db::Database &db, qint64 idTabelaPcp);
+std::optional<Refusal> checarTabelaPcp(db::Database &db, qint64 idTabelaPcp);
 
 // Q_Lote: a lot parameter of the company granted to the user that allows the species, equal to
 // idParametroLote (any when 0) and, with yield, in the order's family.
-struct ConsultaLote
+struct LotQuery
 {
     qint64 codigoEmpresa = 0;
     QString usuario;
@@ -48,7 +48,7 @@ struct ConsultaLote
     int utilizaRendimento = 0;
     qint64 idFamilia = 0;
 };
-bool loteLiberado(db::Database &db, const ConsultaLote &consulta);
+bool loteLiberado(db::Database &db, const LotQuery &consulta);
 
 // Q_Familia: the product's material is a raw material of the family.
 bool produtoNaFamilia(db::Database &db, const QString &codigoProduto, qint64 idFamilia);
@@ -66,7 +66,7 @@ bool pecaExpedida(db::Database &db, qint64 idRegistroAbate, int banda, int tipoP
 qint64 pesoMedioProduto(db::Database &db, const QString &codigoProduto);
 
 // The product as the recording needs it: key, shelf life, automatic quartering and Q_Tara.
-struct ProdutoGravacao
+struct RecordedProduct
 {
     qint64 sequencialProduto = 0;
     int diasValidade = 0;
@@ -77,21 +77,21 @@ struct ProdutoGravacao
 };
 // Q_VerificaQuarteioAutomatico only counts when the configuration's GERAR_ESTOQUE_ABATE is
 // "X". Returns nothing for an unknown product code.
-std::optional<ProdutoGravacao> produtoGravacao(db::Database &db, const QString &codigoProduto,
+std::optional<RecordedProduct> produtoGravacao(db::Database &db, const QString &codigoProduto,
                                                int pecas, const QString &gerarEstoqueAbate);
 // Its statement (:CODIGO_PRODUTO, :PECAS, :GERAR_ESTOQUE_ABATE) and the reading of its row, for
 // statements that combine it with other work.
 extern const char *const kSelectProdutoGravacao;
-ProdutoGravacao lerProdutoGravacao(const db::Query &q);
+RecordedProduct lerProdutoGravacao(const db::Query &q);
 
 // Q_RegistroQuarteio: the box of a live quartering of the slaughter record, piece type and side
 // (or of the box number, for a piece without type) that is neither shipped nor consumed.
-struct QuarteioAchado
+struct QuarteringFound
 {
     QString codBarra;
     qint64 idLoteEntrada = 0;
 };
-std::optional<QuarteioAchado> registroQuarteio(db::Database &db, qint64 idRegistroAbate, int banda,
+std::optional<QuarteringFound> registroQuarteio(db::Database &db, qint64 idRegistroAbate, int banda,
                                                int tipoPeca, const QString &codBarra);
 
 // A new box number as an SQL expression over :CODIGO_EMPRESA and :ID_LINHA_PRODUCAO: the next

@@ -131,7 +131,7 @@ db::Value texto(const QString &valor)
 
 [[noreturn]] void recusa(const QString &textoRecusa)
 {
-    throw ConfirmationRefused(Recusa{textoRecusa, kFonteCaixaMensagem});
+    throw ConfirmationRefused(Refusal{textoRecusa, kFonteCaixaMensagem});
 }
 
 } // namespace
@@ -176,7 +176,7 @@ void ConfirmationRecording::rollback()
     desfaz();
 }
 
-QList<PesagemGravada> ConfirmationRecording::gravar(const DadosPesagem &dados)
+QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
 {
     if (m_aberta)
         throw std::logic_error("ConfirmationRecording::gravar com gravação em aberto");
@@ -200,7 +200,7 @@ QList<PesagemGravada> ConfirmationRecording::gravar(const DadosPesagem &dados)
     m_lotesConsumidos.clear();
     try {
         QStringList ordens;
-        for (const PecaGravacao &p : dados.pecas)
+        for (const RecordedPiece &p : dados.pecas)
             if (!ordens.contains(QString::number(p.idOrdemProducao)))
                 ordens.append(QString::number(p.idOrdemProducao));
         const int pecas = int(dados.pecas.size());
@@ -216,7 +216,7 @@ QList<PesagemGravada> ConfirmationRecording::gravar(const DadosPesagem &dados)
             throw db::DatabaseError(QStringLiteral("Ordem de produção não encontrada."));
         if (trava.field("SEQUENCIAL_PRODUTO").isNull())
             recusa(kMsgProdutoNaoInformado);
-        QMap<QString, ProdutoGravacao> produtos;
+        QMap<QString, RecordedProduct> produtos;
         produtos.insert(dados.pecas.first().codigoProduto, lerProdutoGravacao(trava));
 
         if (dados.composto)
@@ -224,9 +224,9 @@ QList<PesagemGravada> ConfirmationRecording::gravar(const DadosPesagem &dados)
         if (!dados.tagRfid.isEmpty() && dados.tagRfid != QLatin1String("0"))
             devices::liberarTagRfid(m_db, dados.tagRfid, double(dados.codigoEmpresa));
 
-        QList<PesagemGravada> gravadas;
+        QList<RecordedWeighing> gravadas;
         for (int i = 0; i < pecas; ++i) {
-            const PecaGravacao &peca = dados.pecas[i];
+            const RecordedPiece &peca = dados.pecas[i];
             if (!produtos.contains(peca.codigoProduto)) {
                 const auto produto =
                     produtoGravacao(m_db, peca.codigoProduto, pecas, dados.gerarEstoqueAbate);
@@ -245,14 +245,14 @@ QList<PesagemGravada> ConfirmationRecording::gravar(const DadosPesagem &dados)
     }
 }
 
-PesagemGravada ConfirmationRecording::gravarPeca(const DadosPesagem &dados,
-                                                 const PecaGravacao &peca, int indice,
-                                                 const ProdutoGravacao &produto)
+RecordedWeighing ConfirmationRecording::gravarPeca(const WeighingData &dados,
+                                                 const RecordedPiece &peca, int indice,
+                                                 const RecordedProduct &produto)
 {
     // The piece's live quartering decides its lot when no lot was read, and whether the
     // product quarters now.
     const bool podeQuartear = produto.quarteioAutomatico && dados.formaMovimentacao != "S";
-    std::optional<QuarteioAchado> achado;
+    std::optional<QuarteringFound> achado;
     if (peca.idLoteEntrada == 0 || podeQuartear)
         achado =
             registroQuarteio(m_db, peca.idRegistroAbate, peca.banda, peca.tipoPeca, peca.codBarra);
@@ -329,7 +329,7 @@ PesagemGravada ConfirmationRecording::gravarPeca(const DadosPesagem &dados,
     grava.setParam("TARA_TOTAL_VARA", db::Value::grams(dados.taraTotalVara));
     grava.open();
 
-    PesagemGravada g;
+    RecordedWeighing g;
     g.idPesagemDesossa = grava.field("ID_PESAGEM_DESOSSA").asInteger();
     g.numero = grava.field("NUMERO").asInteger();
     g.idLoteEntrada = grava.field("ID_LOTE_ENTRADA").asInteger();
@@ -368,10 +368,10 @@ void ConfirmationRecording::consumirLote(qint64 idLoteEntrada)
     m_lotesConsumidos.append(idLoteEntrada);
 }
 
-void ConfirmationRecording::baixarComposto(const DadosPesagem &dados,
-                                           const ProdutoGravacao &produto)
+void ConfirmationRecording::baixarComposto(const WeighingData &dados,
+                                           const RecordedProduct &produto)
 {
-    const ProdutoComposto &c = *dados.composto;
+    const CompositeProduct &c = *dados.composto;
     db::Query cancela(m_db, kCancelaComposto);
     cancela.setParam("ID_LOTE_ENTRADA_COMPOSTO", c.idLoteEntrada);
     if (cancela.execSql() != 1)

@@ -19,7 +19,7 @@
 namespace weighing::station {
 
 // One piece as it is recorded. Zero keys and empty texts are recorded as null.
-struct PecaGravacao
+struct RecordedPiece
 {
     qint64 peso = 0; // grams
     qint64 idOrdemProducao = 0;
@@ -38,7 +38,7 @@ struct PecaGravacao
 };
 
 // A composite product of another producer read on the scale: its lot leaves stock explicitly.
-struct ProdutoComposto
+struct CompositeProduct
 {
     qint64 idLoteEntrada = 0;
     QString especieMovimento;
@@ -52,9 +52,9 @@ struct ProdutoComposto
 };
 
 // Everything one confirmation records.
-struct DadosPesagem
+struct WeighingData
 {
-    QList<PecaGravacao> pecas;
+    QList<RecordedPiece> pecas;
     int formaEntrada = Balanca;
     int utilizaRendimento = 0;
     qint64 idParametroLote = 0; // recorded only with yield
@@ -85,11 +85,11 @@ struct DadosPesagem
     QString especieRelacionadaQuarteio;
     QString sif;
     qint64 idTabelaPcpTendal = 0;
-    std::optional<ProdutoComposto> composto;
+    std::optional<CompositeProduct> composto;
     QString tagRfid; // the last RFID tag read; "0" or empty: none
 };
 
-struct PesagemGravada
+struct RecordedWeighing
 {
     qint64 idPesagemDesossa = 0;
     qint64 numero = 0;
@@ -102,14 +102,14 @@ struct PesagemGravada
 class ConfirmationRefused : public std::runtime_error
 {
 public:
-    explicit ConfirmationRefused(const Recusa &recusa)
+    explicit ConfirmationRefused(const Refusal &recusa)
         : std::runtime_error(recusa.texto.toStdString()), m_recusa(recusa)
     {
     }
-    const Recusa &recusa() const { return m_recusa; }
+    const Refusal &recusa() const { return m_recusa; }
 
 private:
-    Recusa m_recusa;
+    Refusal m_recusa;
 };
 
 // Records one confirmation. Without a transaction of the caller it starts one (or takes over
@@ -129,18 +129,18 @@ public:
 
     // Runs before each piece's writes, inside the transaction: the per-piece checks (yield and
     // family, shipped piece, lot of a labelled hook piece) throw ConfirmationRefused from here.
-    std::function<void(const PecaGravacao &peca, int indice)> antesDaPeca;
+    std::function<void(const RecordedPiece &peca, int indice)> antesDaPeca;
 
-    QList<PesagemGravada> gravar(const DadosPesagem &dados);
+    QList<RecordedWeighing> gravar(const WeighingData &dados);
     void commit();
     void rollback();
 
 private:
     void desfaz();
-    PesagemGravada gravarPeca(const DadosPesagem &dados, const PecaGravacao &peca, int indice,
-                              const ProdutoGravacao &produto);
+    RecordedWeighing gravarPeca(const WeighingData &dados, const RecordedPiece &peca, int indice,
+                              const RecordedProduct &produto);
     void consumirLote(qint64 idLoteEntrada);
-    void baixarComposto(const DadosPesagem &dados, const ProdutoGravacao &produto);
+    void baixarComposto(const WeighingData &dados, const RecordedProduct &produto);
 
     db::Database &m_db;
     bool m_doChamador;

@@ -100,11 +100,11 @@ QList<qint64> pesosDasPecas(qint64 pesoGravar, int pecas)
     return pesos;
 }
 
-LimitesPeso limitesPeso(qint64 pesoMedio, qint64 limiteMinimoMilesimos,
+WeightLimits limitesPeso(qint64 pesoMedio, qint64 limiteMinimoMilesimos,
                         qint64 limiteMaximoMilesimos)
 {
     // percent in thousandths: grams × pct / 100 = grams × milésimos / 100000
-    LimitesPeso l;
+    WeightLimits l;
     l.medio = pesoMedio;
     l.minimo = divideArredondando(pesoMedio * limiteMinimoMilesimos, 100000);
     l.maximo = pesoMedio + divideArredondando(pesoMedio * limiteMaximoMilesimos, 100000);
@@ -141,10 +141,10 @@ QString mensagemPesagem(qint64 idPesagem, qint64 numeroCarcaca, qint64 pesoPeca)
         .arg(pesoDecimal(pesoPeca));
 }
 
-ChecagemPeso checarLimitesPeso(int formaEntrada, bool gancheiraMarcada, int pecas, qint64 pesoPeca,
-                               const LimitesPeso &limites, qint64 idPesagem, qint64 numeroCarcaca)
+WeightCheck checarLimitesPeso(int formaEntrada, bool gancheiraMarcada, int pecas, qint64 pesoPeca,
+                               const WeightLimits &limites, qint64 idPesagem, qint64 numeroCarcaca)
 {
-    ChecagemPeso c;
+    WeightCheck c;
     if (formaEntrada == Manual || formaEntrada == Leitor)
         return c;
     if (gancheiraMarcada && pecas != 1)

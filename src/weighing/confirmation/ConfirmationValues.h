@@ -11,7 +11,7 @@
 namespace weighing::station {
 
 // A refusal: the text and the font size of the large message window (or dialog) showing it.
-struct Recusa
+struct Refusal
 {
     QString texto;
     int tamanhoFonte = 27;
@@ -82,26 +82,26 @@ QList<qint64> pesosDasPecas(qint64 pesoGravar, int pecas);
 // Weight limits from the product's average weight and the company's percentages (given in
 // thousandths of a percent, as numeric(7,3) reads exactly): minimum = min% of the average,
 // maximum = average + max% of the average; both inclusive.
-struct LimitesPeso
+struct WeightLimits
 {
     qint64 medio = 0;
     qint64 minimo = 0;
     qint64 maximo = 0;
 };
-LimitesPeso limitesPeso(qint64 pesoMedio, qint64 limiteMinimoMilesimos,
+WeightLimits limitesPeso(qint64 pesoMedio, qint64 limiteMinimoMilesimos,
                         qint64 limiteMaximoMilesimos);
 
 // The weight-limit decision. Manual and reader modes record without limits; scale modes check
 // the piece weight unless a hook rack of more than one piece is weighed. Out of limits: the
 // warning (without release) and the text kept for the approval log.
-struct ChecagemPeso
+struct WeightCheck
 {
     bool permiteGravar = true;
     QString aviso;    // "Peso Inválido !!! ..." at kFontePesoInvalido; empty within limits
     QString mensagem; // "PESO INVÁLIDO - ID_PESAGEM: ..."
 };
-ChecagemPeso checarLimitesPeso(int formaEntrada, bool gancheiraMarcada, int pecas, qint64 pesoPeca,
-                               const LimitesPeso &limites, qint64 idPesagem, qint64 numeroCarcaca);
+WeightCheck checarLimitesPeso(int formaEntrada, bool gancheiraMarcada, int pecas, qint64 pesoPeca,
+                               const WeightLimits &limites, qint64 idPesagem, qint64 numeroCarcaca);
 // " ID_PESAGEM: <id> NÚMERO: <n> PESO: <peso> " of the lot warnings.
 QString mensagemPesagem(qint64 idPesagem, qint64 numeroCarcaca, qint64 pesoPeca);
 

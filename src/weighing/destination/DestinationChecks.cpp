@@ -9,9 +9,9 @@ namespace {
 const QChar kAspas = QLatin1Char('"');
 const QString kCr = QStringLiteral("\r");
 
-RecusaDestino recusa(const QString &texto, int tamanho, bool somErro = false, bool caixa = false)
+DestinationRefusal recusa(const QString &texto, int tamanho, bool somErro = false, bool caixa = false)
 {
-    RecusaDestino r;
+    DestinationRefusal r;
     r.mensagem = texto;
     r.tamanho = tamanho;
     r.caixaMensagem = caixa;
@@ -40,14 +40,14 @@ QString letraDoLado(const QString &lado)
     return lado;
 }
 
-bool exigeCarcaca(const ExigenciasDestino &e)
+bool exigeCarcaca(const DestinationRequirements &e)
 {
     return e.dataAbate || e.ph || e.tempoMaturacao || e.exigenciaCronologia;
 }
 
 namespace passo {
 
-bool isenta(const PecaDestino &p)
+bool isenta(const DestinationPiece &p)
 {
     if (p.operacao == QLatin1String("R") || p.formaMovimentacao == QLatin1String("S"))
         return true;
@@ -55,7 +55,7 @@ bool isenta(const PecaDestino &p)
            !p.lote->temQuarteio;
 }
 
-std::optional<RecusaDestino> semCarcaca(const ExigenciasDestino &e, const PecaDestino &p)
+std::optional<DestinationRefusal> semCarcaca(const DestinationRequirements &e, const DestinationPiece &p)
 {
     if (!exigeCarcaca(e) || p.idCarcacaPesagem != 0)
         return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<RecusaDestino> semCarcaca(const ExigenciasDestino &e, const PecaDe
                   16, true, true);
 }
 
-std::optional<RecusaDestino> loteDesclassificado(const PecaDestino &p)
+std::optional<DestinationRefusal> loteDesclassificado(const DestinationPiece &p)
 {
     if (p.desclassificacaoLote.isEmpty())
         return std::nullopt;
@@ -78,14 +78,14 @@ std::optional<RecusaDestino> loteDesclassificado(const PecaDestino &p)
                   18);
 }
 
-std::optional<RecusaDestino> procedencias(const PecaDestino &p)
+std::optional<DestinationRefusal> procedencias(const DestinationPiece &p)
 {
     if (!p.registro)
         return std::nullopt;
     const QString lado = letraDoLado(p.lado);
     if (p.procedencias.isEmpty()) {
         if (p.habilitadoUE) {
-            RecusaDestino r =
+            DestinationRefusal r =
                 recusa(QStringLiteral("Não está parametrizado as procedências do Mercado "
                                       "Destino Informado nos Itens desta Ordem de Produção.") +
                            kCr +
@@ -97,7 +97,7 @@ std::optional<RecusaDestino> procedencias(const PecaDestino &p)
         }
         return std::nullopt;
     }
-    for (const RegraProcedencia &r : p.procedencias) {
+    for (const DestinationOriginRule &r : p.procedencias) {
         if (!r.permitir && p.habilitadoUE)
             return recusa(QStringLiteral("O Mercado Destino ") + kAspas + r.siglaDestino + kAspas +
                               QStringLiteral(" - ") + r.descricaoDestino +
@@ -125,7 +125,7 @@ std::optional<RecusaDestino> procedencias(const PecaDestino &p)
     return std::nullopt;
 }
 
-std::optional<RecusaDestino> dataAbate(const ExigenciasDestino &e, const PecaDestino &p)
+std::optional<DestinationRefusal> dataAbate(const DestinationRequirements &e, const DestinationPiece &p)
 {
     if (!e.dataAbate)
         return std::nullopt;
@@ -146,7 +146,7 @@ std::optional<RecusaDestino> dataAbate(const ExigenciasDestino &e, const PecaDes
     return std::nullopt;
 }
 
-std::optional<RecusaDestino> phMaturacao(const ExigenciasDestino &e, const PecaDestino &p)
+std::optional<DestinationRefusal> phMaturacao(const DestinationRequirements &e, const DestinationPiece &p)
 {
     if (!e.ph && !e.tempoMaturacao)
         return std::nullopt;
@@ -157,12 +157,12 @@ std::optional<RecusaDestino> phMaturacao(const ExigenciasDestino &e, const PecaD
                           QStringLiteral("Sequência: ") +
                           (p.registro ? p.registro->sequenciaAbate : QString()),
                       22, true);
-    const LeituraPh &primeira = p.leiturasPh.first();
+    const DestinationPhReading &primeira = p.leiturasPh.first();
     if (e.ph && p.habilitadoUE) {
         const bool maturada = primeira.maturacao == 1;
         const double minimo = maturada ? e.minimoPhMaturado : e.minimoPh;
         const double maximo = maturada ? e.maximoPhMaturado : e.maximoPh;
-        for (const LeituraPh &l : p.leiturasPh)
+        for (const DestinationPhReading &l : p.leiturasPh)
             if (l.valorPh < minimo || l.valorPh > maximo)
                 return recusa(QStringLiteral("Esta carcaça não está classificada por PH!") + kCr +
                                   QStringLiteral("PH Carcaça = ") + numero(l.valorPh) + kCr +
@@ -205,12 +205,12 @@ std::optional<RecusaDestino> phMaturacao(const ExigenciasDestino &e, const PecaD
     return std::nullopt;
 }
 
-std::optional<RecusaDestino> desclassificacao(const ExigenciasDestino &e, const PecaDestino &p)
+std::optional<DestinationRefusal> desclassificacao(const DestinationRequirements &e, const DestinationPiece &p)
 {
     if ((!e.classificadoAbate && !p.habilitadoUE) || p.desclassificacoes.isEmpty())
         return std::nullopt;
     QStringList motivos;
-    for (const MotivoDesclassificacao &m : p.desclassificacoes)
+    for (const DestinationDowngrade &m : p.desclassificacoes)
         motivos << m.motivo;
     return recusa(QStringLiteral("Operação não Permitida! Carcaça foi Desclassificada para o "
                                  "Mercado de Destino ") +
@@ -219,7 +219,7 @@ std::optional<RecusaDestino> desclassificacao(const ExigenciasDestino &e, const 
                   18);
 }
 
-std::optional<RecusaDestino> cronologia(const ExigenciasDestino &e, const PecaDestino &p)
+std::optional<DestinationRefusal> cronologia(const DestinationRequirements &e, const DestinationPiece &p)
 {
     if (!e.exigenciaCronologia || (e.mesMinimoCronologia <= p.minimoMesesCronologia &&
                                    e.mesMaximoCronologia >= p.maximoMesesCronologia))
@@ -238,7 +238,7 @@ std::optional<RecusaDestino> cronologia(const ExigenciasDestino &e, const PecaDe
 
 } // namespace passo
 
-std::optional<RecusaDestino> validarMercadoDestino(const ExigenciasDestino &e, const PecaDestino &p)
+std::optional<DestinationRefusal> validarMercadoDestino(const DestinationRequirements &e, const DestinationPiece &p)
 {
     if (passo::isenta(p))
         return std::nullopt;

@@ -12,7 +12,7 @@
 namespace weighing::station {
 
 // One row of Q_VerificaDestino: the strictest requirements of the order's destinations.
-struct ExigenciasDestino
+struct DestinationRequirements
 {
     bool dataAbate = false;
     bool ph = false;
@@ -28,21 +28,21 @@ struct ExigenciasDestino
 };
 
 // The raw-material lot just read (Q_LoteEntrada).
-struct LoteLido
+struct DestinationLotRead
 {
     bool deItem = false; // ID_ITEM_TABELA_PCP or ID_ITEM_RECEPCAO_PRODUTO set
     QString numeroCaixa;
     bool temQuarteio = false;
 };
 
-struct RegistroAbate
+struct DestinationSlaughterRecord
 {
     QDate dataAbate;
     QString sequenciaAbate;
     QString classificacaoChileA, classificacaoChileB;
 };
 
-struct RegraProcedencia
+struct DestinationOriginRule
 {
     QString siglaProcedencia, siglaDestino, descricaoDestino, descricaoProcedencia;
     bool permitir = true;
@@ -50,7 +50,7 @@ struct RegraProcedencia
     QString classificacoesPermitidas; // ";"-separated
 };
 
-struct LeituraPh
+struct DestinationPhReading
 {
     int maturacao = 0;
     qint64 horas = 0;
@@ -59,30 +59,30 @@ struct LeituraPh
     QString camara;
 };
 
-struct MotivoDesclassificacao
+struct DestinationDowngrade
 {
     QString siglaMercado, motivo;
 };
 
 // Everything the checks look at for one piece.
-struct PecaDestino
+struct DestinationPiece
 {
     QString lado; // "1", "2" or as read
     QString operacao, formaMovimentacao;
-    std::optional<LoteLido> lote;
+    std::optional<DestinationLotRead> lote;
     qint64 idCarcacaPesagem = 0; // after the look-up through the quartering; 0 = none
-    std::optional<RegistroAbate> registro;
+    std::optional<DestinationSlaughterRecord> registro;
     QString desclassificacaoLote; // kolva_pec.desclassifica_destino_abate
-    QList<RegraProcedencia> procedencias;
+    QList<DestinationOriginRule> procedencias;
     std::optional<QDate> dataAbateOrdem;
-    QList<LeituraPh> leiturasPh;
-    QList<MotivoDesclassificacao> desclassificacoes;
+    QList<DestinationPhReading> leiturasPh;
+    QList<DestinationDowngrade> desclassificacoes;
     int minimoMesesCronologia = 0, maximoMesesCronologia = 0;
     bool habilitadoUE = false;
     bool lendoGancheira = false; // a hook rack is being read
 };
 
-struct RecusaDestino
+struct DestinationRefusal
 {
     QString mensagem;
     int tamanho = 18;
@@ -94,25 +94,25 @@ struct RecusaDestino
 // "1" → "A", "2" → "B", anything else as it is.
 QString letraDoLado(const QString &lado);
 // Whether the checks need the carcass at all (step before the carcass look-up).
-bool exigeCarcaca(const ExigenciasDestino &e);
+bool exigeCarcaca(const DestinationRequirements &e);
 // The first refusal, or nothing when the piece may be used.
-std::optional<RecusaDestino> validarMercadoDestino(const ExigenciasDestino &e,
-                                                   const PecaDestino &p);
+std::optional<DestinationRefusal> validarMercadoDestino(const DestinationRequirements &e,
+                                                   const DestinationPiece &p);
 
 // The same checks one step at a time, in the order validarMercadoDestino runs them, for a caller
 // that reads each step's rows only when the step is reached. Each looks only at its own rows.
 namespace passo {
 // Reprocessing orders, "S" movement and received boxes that were never quartered.
-bool isenta(const PecaDestino &p);
+bool isenta(const DestinationPiece &p);
 // A destination that needs the carcass, and none was found.
-std::optional<RecusaDestino> semCarcaca(const ExigenciasDestino &e, const PecaDestino &p);
-std::optional<RecusaDestino> loteDesclassificado(const PecaDestino &p);
+std::optional<DestinationRefusal> semCarcaca(const DestinationRequirements &e, const DestinationPiece &p);
+std::optional<DestinationRefusal> loteDesclassificado(const DestinationPiece &p);
 // Origin rules; a piece without a carcass record has none to break.
-std::optional<RecusaDestino> procedencias(const PecaDestino &p);
-std::optional<RecusaDestino> dataAbate(const ExigenciasDestino &e, const PecaDestino &p);
-std::optional<RecusaDestino> phMaturacao(const ExigenciasDestino &e, const PecaDestino &p);
-std::optional<RecusaDestino> desclassificacao(const ExigenciasDestino &e, const PecaDestino &p);
-std::optional<RecusaDestino> cronologia(const ExigenciasDestino &e, const PecaDestino &p);
+std::optional<DestinationRefusal> procedencias(const DestinationPiece &p);
+std::optional<DestinationRefusal> dataAbate(const DestinationRequirements &e, const DestinationPiece &p);
+std::optional<DestinationRefusal> phMaturacao(const DestinationRequirements &e, const DestinationPiece &p);
+std::optional<DestinationRefusal> desclassificacao(const DestinationRequirements &e, const DestinationPiece &p);
+std::optional<DestinationRefusal> cronologia(const DestinationRequirements &e, const DestinationPiece &p);
 } // namespace passo
 
 } // namespace weighing::station

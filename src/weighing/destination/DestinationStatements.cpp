@@ -154,13 +154,13 @@ bool um(const db::Query &q, const char *coluna)
 
 } // namespace
 
-VerificaDestino verificaDestino(db::Database &db, qint64 idOrdemProducao)
+DestinationOrder verificaDestino(db::Database &db, qint64 idOrdemProducao)
 {
     db::Query q(db, kVerificaDestino);
     q.setParam("ID_ORDEM_PRODUCAO", idOrdemProducao);
     q.open();
-    VerificaDestino v;
-    ExigenciasDestino &e = v.exigencias;
+    DestinationOrder v;
+    DestinationRequirements &e = v.exigencias;
     e.dataAbate = um(q, "DATA_ABATE");
     e.ph = um(q, "PH");
     e.tempoMaturacao = um(q, "TEMPO_MATURACAO");
@@ -182,7 +182,7 @@ VerificaDestino verificaDestino(db::Database &db, qint64 idOrdemProducao)
     return v;
 }
 
-std::optional<LoteEntradaDestino> loteEntradaDestino(db::Database &db, qint64 codigoEmpresa,
+std::optional<DestinationInputLot> loteEntradaDestino(db::Database &db, qint64 codigoEmpresa,
                                                      const QString &numeroCaixa)
 {
     db::Query q(db, kLoteEntrada);
@@ -191,7 +191,7 @@ std::optional<LoteEntradaDestino> loteEntradaDestino(db::Database &db, qint64 co
     q.open();
     if (q.eof())
         return std::nullopt;
-    LoteEntradaDestino l;
+    DestinationInputLot l;
     l.idLoteEntrada = q.field("ID_LOTE_ENTRADA").asInteger();
     l.numeroCaixa = q.field("NUMERO_CAIXA").asString();
     l.idItemTabelaPcp = q.field("ID_ITEM_TABELA_PCP").asInteger();
@@ -200,18 +200,18 @@ std::optional<LoteEntradaDestino> loteEntradaDestino(db::Database &db, qint64 co
     return l;
 }
 
-std::optional<CarcacaQuarteio> carcacaDoQuarteio(db::Database &db, const QString &numeroCaixa)
+std::optional<DestinationQuarterCarcass> carcacaDoQuarteio(db::Database &db, const QString &numeroCaixa)
 {
     db::Query q(db, kCarcacaDoQuarteio);
     q.setParam("NUMERO_CAIXA", numeroCaixa);
     q.open();
     if (q.eof())
         return std::nullopt;
-    return CarcacaQuarteio{q.field("ID_REGISTRO_ABATE").asInteger(),
+    return DestinationQuarterCarcass{q.field("ID_REGISTRO_ABATE").asInteger(),
                            q.field("ID_CARCACA_PESAGEM").asInteger()};
 }
 
-std::optional<RegistroAbateDestino> registroAbate(db::Database &db, qint64 idCarcacaPesagem,
+std::optional<DestinationSlaughterRow> registroAbate(db::Database &db, qint64 idCarcacaPesagem,
                                                   std::optional<qint64> idLoteEntrada,
                                                   const QString &letraLado)
 {
@@ -223,7 +223,7 @@ std::optional<RegistroAbateDestino> registroAbate(db::Database &db, qint64 idCar
     q.open();
     if (q.eof())
         return std::nullopt;
-    RegistroAbateDestino r;
+    DestinationSlaughterRow r;
     r.registro.dataAbate = q.field("DATA_ABATE").asDate();
     r.registro.sequenciaAbate = q.field("SEQUENCIA_ABATE").asString();
     r.registro.classificacaoChileA = q.field("CLASSIFICACAO_CHILE_A").asString();
@@ -250,16 +250,16 @@ QString desclassificacaoLote(db::Database &db, qint64 idLoteAbate, qint64 idOrde
     return q.field("DESCLASSIFICA_LOTE").asString();
 }
 
-QList<RegraProcedencia> regrasProcedencia(db::Database &db, qint64 idDestinoProcedencia,
+QList<DestinationOriginRule> regrasProcedencia(db::Database &db, qint64 idDestinoProcedencia,
                                           qint64 idOrdemProducao)
 {
     db::Query q(db, kRegrasProcedencia);
     q.setParam("ID_DESTINO_PROCEDENCIA", idDestinoProcedencia);
     q.setParam("ID_ORDEM_PRODUCAO", idOrdemProducao);
     q.open();
-    QList<RegraProcedencia> regras;
+    QList<DestinationOriginRule> regras;
     for (; !q.eof(); q.next()) {
-        RegraProcedencia r;
+        DestinationOriginRule r;
         r.siglaProcedencia = q.field("SIGLA_PROCEDENCIA").asString();
         r.siglaDestino = q.field("SIGLA_DESTINO").asString();
         r.descricaoDestino = q.field("DESCRICAO_DESTINO").asString();
@@ -272,14 +272,14 @@ QList<RegraProcedencia> regrasProcedencia(db::Database &db, qint64 idDestinoProc
     return regras;
 }
 
-QList<LeituraPh> leiturasPh(db::Database &db, qint64 idRegistroAbate)
+QList<DestinationPhReading> leiturasPh(db::Database &db, qint64 idRegistroAbate)
 {
     db::Query q(db, kVerificaPH);
     q.setParam("ID_REGISTRO_ABATE", idRegistroAbate);
     q.open();
-    QList<LeituraPh> leituras;
+    QList<DestinationPhReading> leituras;
     for (; !q.eof(); q.next()) {
-        LeituraPh l;
+        DestinationPhReading l;
         l.maturacao = int(q.field("MATURACAO").asInteger());
         l.horas = q.field("HORAS").asInteger();
         l.valorPh = q.field("VALOR_PH").asFloat();
@@ -290,7 +290,7 @@ QList<LeituraPh> leiturasPh(db::Database &db, qint64 idRegistroAbate)
     return leituras;
 }
 
-QList<MotivoDesclassificacao> desclassificacoes(db::Database &db, qint64 idRegistroAbate,
+QList<DestinationDowngrade> desclassificacoes(db::Database &db, qint64 idRegistroAbate,
                                                 const QString &letraLado, qint64 idOrdemProducao)
 {
     db::Query q(db, kVerificaDesclassificacao);
@@ -298,16 +298,16 @@ QList<MotivoDesclassificacao> desclassificacoes(db::Database &db, qint64 idRegis
     q.setParam("BANDA", letraLado);
     q.setParam("ID_ORDEM_PRODUCAO", idOrdemProducao);
     q.open();
-    QList<MotivoDesclassificacao> motivos;
+    QList<DestinationDowngrade> motivos;
     for (; !q.eof(); q.next())
-        motivos << MotivoDesclassificacao{q.field("SIGLA_MERCADO").asString(),
+        motivos << DestinationDowngrade{q.field("SIGLA_MERCADO").asString(),
                                           q.field("MOTIVO").asString()};
     return motivos;
 }
 
-ContextoDestino contextoDestino(const StationState &estacao)
+DestinationContext contextoDestino(const StationState &estacao)
 {
-    ContextoDestino c;
+    DestinationContext c;
     c.formaEntrada = estacao.formaEntrada;
     c.id_registro_abate = estacao.id_registro_abate;
     c.id_carcaca_pesagem = estacao.id_carcaca_pesagem;
@@ -319,26 +319,26 @@ ContextoDestino contextoDestino(const StationState &estacao)
     return c;
 }
 
-ResultadoDestino ValidarMercadoDestino(db::Database &db, const ContextoDestino &c)
+DestinationResult ValidarMercadoDestino(db::Database &db, const DestinationContext &c)
 {
-    ResultadoDestino res;
+    DestinationResult res;
     res.id_registro_abate = c.id_registro_abate;
     res.id_carcaca_pesagem = c.id_carcaca_pesagem;
     const QString lado = letraDoLado(c.lado);
     res.destino = verificaDestino(db, c.idOrdemProducao);
-    const ExigenciasDestino &e = res.destino.exigencias;
+    const DestinationRequirements &e = res.destino.exigencias;
 
-    std::optional<LoteEntradaDestino> lote = c.loteLido;
+    std::optional<DestinationInputLot> lote = c.loteLido;
     if (c.formaEntrada != Leitor || c.lendo_gancheira)
         lote = c.numeroCaixa.isEmpty() ? std::nullopt
                                        : loteEntradaDestino(db, c.codigoEmpresa, c.numeroCaixa);
 
-    PecaDestino p;
+    DestinationPiece p;
     p.lado = c.lado;
     p.operacao = c.operacao;
     p.formaMovimentacao = c.vFormaMovimentacao;
     if (lote)
-        p.lote = LoteLido{lote->idItemTabelaPcp != 0 || lote->idItemRecepcaoProduto != 0,
+        p.lote = DestinationLotRead{lote->idItemTabelaPcp != 0 || lote->idItemRecepcaoProduto != 0,
                           lote->numeroCaixa, lote->idQuarteio != 0};
     p.dataAbateOrdem = c.dataAbate;
     p.minimoMesesCronologia = c.minimoMesesCronologia;

@@ -18,19 +18,19 @@ struct StationState;
 
 // Q_VerificaDestino: the strictest requirements over every destination of the order's sales
 // orders, and the destination label's layout.
-struct VerificaDestino
+struct DestinationOrder
 {
-    ExigenciasDestino exigencias;
+    DestinationRequirements exigencias;
     qint64 layout = 0; // LAYOUT: 0 when no destination names one
     bool imprimeEtiqueta = false;
     bool ativo = false; // the layout is active
     QDate dataAbateOp;  // 01/01/1900 when the order has no destination
     int ordemExportacao = 0;
 };
-VerificaDestino verificaDestino(db::Database &db, qint64 idOrdemProducao);
+DestinationOrder verificaDestino(db::Database &db, qint64 idOrdemProducao);
 
 // The columns of the raw-material lot (Q_LoteEntrada) that the checks look at.
-struct LoteEntradaDestino
+struct DestinationInputLot
 {
     qint64 idLoteEntrada = 0;
     qint64 idItemTabelaPcp = 0;
@@ -39,22 +39,22 @@ struct LoteEntradaDestino
     qint64 idQuarteio = 0;
 };
 // The live box of that number in the company's warehouses (the newest when there are several).
-std::optional<LoteEntradaDestino> loteEntradaDestino(db::Database &db, qint64 codigoEmpresa,
+std::optional<DestinationInputLot> loteEntradaDestino(db::Database &db, qint64 codigoEmpresa,
                                                      const QString &numeroCaixa);
 
 // The carcass whose quartering made the boxes of this number.
-struct CarcacaQuarteio
+struct DestinationQuarterCarcass
 {
     qint64 idRegistroAbate = 0;
     qint64 idCarcacaPesagem = 0;
 };
-std::optional<CarcacaQuarteio> carcacaDoQuarteio(db::Database &db, const QString &numeroCaixa);
+std::optional<DestinationQuarterCarcass> carcacaDoQuarteio(db::Database &db, const QString &numeroCaixa);
 
 // Q_RegistroAbate: the carcass record with its slaughter lot and what the destination label
 // prints.
-struct RegistroAbateDestino
+struct DestinationSlaughterRow
 {
-    RegistroAbate registro; // date, sequence and Chile classifications for the checks
+    DestinationSlaughterRecord registro; // date, sequence and Chile classifications for the checks
     qint64 idRegistroAbate = 0;
     qint64 idCarcacaPesagem = 0;
     qint64 idLoteAbate = 0;
@@ -67,7 +67,7 @@ struct RegistroAbateDestino
 // The carcass of that weighing, else the carcass of the lot's quartering. The origin is the
 // lot's own, else the carcass's for the side ("B" or else A), else the slaughter lot's
 // destination, else (through the quartering) the destination of the lot's reception.
-std::optional<RegistroAbateDestino> registroAbate(db::Database &db, qint64 idCarcacaPesagem,
+std::optional<DestinationSlaughterRow> registroAbate(db::Database &db, qint64 idCarcacaPesagem,
                                                   std::optional<qint64> idLoteEntrada,
                                                   const QString &letraLado);
 
@@ -76,19 +76,19 @@ std::optional<RegistroAbateDestino> registroAbate(db::Database &db, qint64 idCar
 QString desclassificacaoLote(db::Database &db, qint64 idLoteAbate, qint64 idOrdemProducao);
 
 // The origin rules of the order's destinations for the carcass's origin.
-QList<RegraProcedencia> regrasProcedencia(db::Database &db, qint64 idDestinoProcedencia,
+QList<DestinationOriginRule> regrasProcedencia(db::Database &db, qint64 idDestinoProcedencia,
                                           qint64 idOrdemProducao);
 
 // Q_VerificaPH: the carcass's cold-room readings, then its tracked reception.
-QList<LeituraPh> leiturasPh(db::Database &db, qint64 idRegistroAbate);
+QList<DestinationPhReading> leiturasPh(db::Database &db, qint64 idRegistroAbate);
 
 // Q_VerificaDesclassificacao: disqualifying anomalies of the whole carcass or of the side.
-QList<MotivoDesclassificacao> desclassificacoes(db::Database &db, qint64 idRegistroAbate,
+QList<DestinationDowngrade> desclassificacoes(db::Database &db, qint64 idRegistroAbate,
                                                 const QString &letraLado, qint64 idOrdemProducao);
 
 // What ValidarMercadoDestino works on: the board's order, the side, the lot just read and the
 // station's fields.
-struct ContextoDestino
+struct DestinationContext
 {
     qint64 idOrdemProducao = 0;
     QString operacao;               // OPERACAO of the board's order
@@ -100,7 +100,7 @@ struct ContextoDestino
     int formaEntrada = Balanca;
     qint64 codigoEmpresa = 0;
     QString numeroCaixa;
-    std::optional<LoteEntradaDestino> loteLido;
+    std::optional<DestinationInputLot> loteLido;
 
     qint64 id_registro_abate = 0;
     qint64 id_carcaca_pesagem = 0;
@@ -110,17 +110,17 @@ struct ContextoDestino
     bool lendo_gancheira = false;
 };
 // The station's fields; the caller adds the order, the side and the lot.
-ContextoDestino contextoDestino(const StationState &estacao);
+DestinationContext contextoDestino(const StationState &estacao);
 
-struct ResultadoDestino
+struct DestinationResult
 {
-    std::optional<RecusaDestino> recusa; // nothing: the piece may be used
-    VerificaDestino destino;
+    std::optional<DestinationRefusal> recusa; // nothing: the piece may be used
+    DestinationOrder destino;
     // The carcass ids after the look-up through the quartering, for the station to keep.
     qint64 id_registro_abate = 0;
     qint64 id_carcaca_pesagem = 0;
-    std::optional<RegistroAbateDestino> registro; // the carcass record, when it was read
+    std::optional<DestinationSlaughterRow> registro; // the carcass record, when it was read
 };
-ResultadoDestino ValidarMercadoDestino(db::Database &db, const ContextoDestino &contexto);
+DestinationResult ValidarMercadoDestino(db::Database &db, const DestinationContext &contexto);
 
 } // namespace weighing::station

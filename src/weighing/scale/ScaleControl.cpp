@@ -34,19 +34,19 @@ constexpr int kPapelIndice = Qt::UserRole + 1; // cmbBalanca: INDICE of the scal
 QColor corDoPeso(station::CorPeso cor)
 {
     switch (cor) {
-    case station::CorPeso::Vermelho:
+    case station::CorPeso::Red:
         return QColor(Qt::red);
-    case station::CorPeso::Verde:
+    case station::CorPeso::Green:
         return QColor(0, 128, 0);
-    case station::CorPeso::Amarelo:
+    case station::CorPeso::Yellow:
         break;
     }
     return QColor(Qt::yellow);
 }
 
 ScaleControl::ScaleControl(station::StationState &estado, db::Database &db, int codigoEmpresa,
-                           const QString &nomeEstacao, const WidgetsBalanca &widgets,
-                           GanchosBalanca ganchos, QObject *parent)
+                           const QString &nomeEstacao, const ScaleWidgets &widgets,
+                           ScaleHooks ganchos, QObject *parent)
     : QObject(parent), qryBalanca(db, devices::sql::balancas()), m_estado(estado), m_db(db),
       m_empresa(codigoEmpresa), m_nomeEstacao(nomeEstacao), m_w(widgets), m_g(std::move(ganchos)),
       m_leitura(estado)
@@ -293,10 +293,10 @@ bool ScaleControl::enviarComandoLeitura()
     return m_comPort->writeStr(QByteArray(1, char(parametroPeriferico.ComandoLeituraPrix)));
 }
 
-EntradaLeitura ScaleControl::entrada() const
+ReadingInput ScaleControl::entrada() const
 {
-    EntradaLeitura e;
-    const DadosEstacao d = m_g.dados ? m_g.dados() : DadosEstacao{};
+    ReadingInput e;
+    const ScaleStationData d = m_g.dados ? m_g.dados() : ScaleStationData{};
     e.taraTotal = d.taraTotal;
     e.pnlMensagemVisivel = d.pnlMensagemVisivel;
     e.pesoLinhaAtual = d.pesoLinhaAtual;
@@ -332,8 +332,8 @@ void ScaleControl::lerQuadro(const QString &quadro, bool respostaSobDemanda)
         QThread::msleep(parametroPeriferico.TempoEspera);
     bool clicar = false;
     try {
-        const EntradaLeitura e = entrada();
-        const SaidaLeitura s = respostaSobDemanda
+        const ReadingInput e = entrada();
+        const ReadingOutput s = respostaSobDemanda
                                    ? m_leitura.respostaSobDemanda(quadro, e, generica)
                                    : m_leitura.leitura(quadro, e, generica);
         clicar = s.clicarConfirma;
@@ -353,7 +353,7 @@ void ScaleControl::lerQuadro(const QString &quadro, bool respostaSobDemanda)
         m_g.B_ConfirmaClick(m_w.B_Confirma);
 }
 
-void ScaleControl::aplicar(const SaidaLeitura &s)
+void ScaleControl::aplicar(const ReadingOutput &s)
 {
     if (s.bruto && m_w.Label8)
         m_w.Label8->setText(*s.bruto);

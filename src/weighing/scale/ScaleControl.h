@@ -29,7 +29,7 @@ class QTimer;
 namespace weighing {
 
 // The station's widgets this side reads and sets (all of them may go before this object).
-struct WidgetsBalanca
+struct ScaleWidgets
 {
     QPointer<QLabel> Label8;   // gross weight
     QPointer<QLabel> Label19;  // total tare, shown negative
@@ -51,16 +51,16 @@ struct WidgetsBalanca
 };
 
 // What the station keeps that a reading needs, read at each frame.
-struct DadosEstacao
+struct ScaleStationData
 {
     qint64 taraTotal = 0; // carriage + hook + container + beam tares
     bool pnlMensagemVisivel = false;
     std::optional<qint64> pesoLinhaAtual; // "Peso" of the weighing list's current row
 };
 
-struct GanchosBalanca
+struct ScaleHooks
 {
-    std::function<DadosEstacao()> dados;
+    std::function<ScaleStationData()> dados;
     std::function<void()> CheckBox2Click;
     // The confirmation. Its sender is B_Confirma when the automatic weighing confirms, and the
     // packet splitter ComDataPacketBalanca when an on-demand scale answers.
@@ -79,7 +79,7 @@ class ScaleControl : public QObject
     Q_OBJECT
 public:
     ScaleControl(station::StationState &estado, db::Database &db, int codigoEmpresa,
-                 const QString &nomeEstacao, const WidgetsBalanca &widgets, GanchosBalanca ganchos,
+                 const QString &nomeEstacao, const ScaleWidgets &widgets, ScaleHooks ganchos,
                  QObject *parent = nullptr);
     ~ScaleControl() override;
 
@@ -144,8 +144,8 @@ private:
     db::Database &m_db;
     int m_empresa;
     QString m_nomeEstacao;
-    WidgetsBalanca m_w;
-    GanchosBalanca m_g;
+    ScaleWidgets m_w;
+    ScaleHooks m_g;
     station::ScaleReading m_leitura;
     QList<QObject *> m_lista;
     QPointer<devices::ComPort> m_comPort;

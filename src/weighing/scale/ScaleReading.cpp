@@ -36,7 +36,7 @@ void ScaleReading::reiniciarComparacao()
     nPeso3 = -3;
 }
 
-void ScaleReading::oferecer(SaidaLeitura &s, const EntradaLeitura &e)
+void ScaleReading::oferecer(ReadingOutput &s, const ReadingInput &e)
 {
     s.pesoOferecido = textoPeso(m_estado.Peso_Gravar);
     s.confirmaHabilitado = true;
@@ -49,9 +49,9 @@ void ScaleReading::oferecer(SaidaLeitura &s, const EntradaLeitura &e)
     s.etiquetaManual = m_estado.leitor_usb;
 }
 
-SaidaLeitura ScaleReading::leituraGenerica(const QString &quadro, const EntradaLeitura &e)
+ReadingOutput ScaleReading::leituraGenerica(const QString &quadro, const ReadingInput &e)
 {
-    SaidaLeitura s;
+    ReadingOutput s;
     m_balanca.processarString(quadro);
     const qint64 peso = m_balanca.PesoGramas();
     m_brutoDoQuadro = peso;
@@ -68,7 +68,7 @@ SaidaLeitura ScaleReading::leituraGenerica(const QString &quadro, const EntradaL
         const qint64 liquido = peso - e.taraTotal;
         s.bruto = textoPeso(peso);
         s.liquido = textoPeso(liquido);
-        s.corLiquido = peso >= m_estado.PesoMinimoBalanca ? CorPeso::Amarelo : CorPeso::Vermelho;
+        s.corLiquido = peso >= m_estado.PesoMinimoBalanca ? WeightColour::Yellow : WeightColour::Red;
         if (!m_estado.Nova_Pesagem &&
             (liquido <= kUmQuilo || liquido <= m_estado.PesoMinimoBalanca))
             m_estado.Nova_Pesagem = true;
@@ -79,7 +79,7 @@ SaidaLeitura ScaleReading::leituraGenerica(const QString &quadro, const EntradaL
     const qint64 liquido = peso - e.taraExibida;
     s.bruto = textoPeso(peso);
     s.liquido = textoPeso(liquido);
-    s.corLiquido = liquido < 0 ? CorPeso::Vermelho : CorPeso::Verde;
+    s.corLiquido = liquido < 0 ? WeightColour::Red : WeightColour::Green;
     if (peso <= 0)
         return s;
     m_estado.Peso_Gravar = liquido;
@@ -97,9 +97,9 @@ SaidaLeitura ScaleReading::leituraGenerica(const QString &quadro, const EntradaL
     return s;
 }
 
-SaidaLeitura ScaleReading::leituraFixa(const QString &quadro, const EntradaLeitura &e)
+ReadingOutput ScaleReading::leituraFixa(const QString &quadro, const ReadingInput &e)
 {
-    SaidaLeitura s;
+    ReadingOutput s;
     if (!m_estado.Pesando)
         return s;
     const devices::QuadroFixo q = devices::interpretarQuadroFixo(quadro, m_fixa);
@@ -110,9 +110,9 @@ SaidaLeitura ScaleReading::leituraFixa(const QString &quadro, const EntradaLeitu
         s.bruto = textoPeso(q.pesoGramas);
         s.liquido = textoPeso(q.pesoGramas - e.taraTotal);
         if (q.pesoGramas < m_estado.PesoMinimoBalanca)
-            s.corLiquido = CorPeso::Vermelho;
+            s.corLiquido = WeightColour::Red;
         else
-            s.corLiquido = q.estavel ? CorPeso::Verde : CorPeso::Amarelo;
+            s.corLiquido = q.estavel ? WeightColour::Green : WeightColour::Yellow;
     }
 
     if (!q.estavel) {
@@ -147,11 +147,11 @@ SaidaLeitura ScaleReading::leituraFixa(const QString &quadro, const EntradaLeitu
     return s;
 }
 
-SaidaLeitura ScaleReading::respostaSobDemanda(const QString &quadro, const EntradaLeitura &e,
+ReadingOutput ScaleReading::respostaSobDemanda(const QString &quadro, const ReadingInput &e,
                                               bool generica)
 {
     m_brutoDoQuadro.reset();
-    SaidaLeitura s = leitura(quadro, e, generica);
+    ReadingOutput s = leitura(quadro, e, generica);
     if (!m_brutoDoQuadro && !generica) {
         // The fixed routine reads nothing while the reading is closed; the answer still counts.
         const devices::QuadroFixo q = devices::interpretarQuadroFixo(quadro, m_fixa);
@@ -168,15 +168,15 @@ SaidaLeitura ScaleReading::respostaSobDemanda(const QString &quadro, const Entra
     m_estado.Peso_Gravar = liquido;
     s.bruto = textoPeso(bruto);
     s.liquido = textoPeso(liquido);
-    s.corLiquido = liquido < 0 ? CorPeso::Vermelho : CorPeso::Verde;
+    s.corLiquido = liquido < 0 ? WeightColour::Red : WeightColour::Green;
     s.pesoOferecido = textoPeso(liquido);
     s.clicarConfirma = false; // the answer itself confirms
     return s;
 }
 
-SaidaLeitura ScaleReading::ligar(const EntradaLeitura &e)
+ReadingOutput ScaleReading::ligar(const ReadingInput &e)
 {
-    SaidaLeitura s;
+    ReadingOutput s;
     if (!m_estado.arquivo_balanca.isEmpty())
         reiniciarComparacao();
     s.focarPeso = true;
@@ -184,13 +184,13 @@ SaidaLeitura ScaleReading::ligar(const EntradaLeitura &e)
     return s;
 }
 
-SaidaLeitura ScaleReading::desligar(const EntradaLeitura &e)
+ReadingOutput ScaleReading::desligar(const ReadingInput &e)
 {
-    SaidaLeitura s;
+    ReadingOutput s;
     s.pesoOferecido = textoTara(e.taraTotal);
     s.bruto = textoPeso(0);
     s.liquido = textoTara(e.taraTotal);
-    s.corLiquido = CorPeso::Vermelho;
+    s.corLiquido = WeightColour::Red;
     s.confirmaHabilitado = confirmaSemPesoNovo(e);
     m_estado.Nova_Pesagem = false;
     return s;

@@ -18,7 +18,7 @@ class Query;
 namespace weighing::station {
 
 // What the reading needs of the screen when a frame arrives.
-struct EntradaLeitura
+struct ReadingInput
 {
     qint64 taraTotal = 0;   // carriage + hook + container + beam tares
     qint64 taraExibida = 0; // the tare display (Label19) as a positive weight
@@ -31,14 +31,14 @@ struct EntradaLeitura
     bool sobDemanda = false;              // the scale answers a read command (protocoloBalancaPrix)
 };
 
-enum class CorPeso { Vermelho, Verde, Amarelo };
+enum class WeightColour { Vermelho, Verde, Amarelo };
 
 // What the screen shows and does; an absent value leaves its widget as it is.
-struct SaidaLeitura
+struct ReadingOutput
 {
     std::optional<QString> bruto;           // Label8
     std::optional<QString> liquido;         // Label22
-    std::optional<CorPeso> corLiquido;      // Label22's colour
+    std::optional<WeightColour> corLiquido;      // Label22's colour
     std::optional<QString> pesoOferecido;   // Edit2
     std::optional<bool> confirmaHabilitado; // B_Confirma
     bool clicarConfirma = false;            // the automatic weighing confirms now
@@ -48,7 +48,7 @@ struct SaidaLeitura
 
 // Without a new stable weight, F5 stays available only for manual weighing and for a scale
 // that is asked for each weight.
-inline bool confirmaSemPesoNovo(const EntradaLeitura &e)
+inline bool confirmaSemPesoNovo(const ReadingInput &e)
 {
     return e.pesagemManual || e.sobDemanda;
 }
@@ -69,9 +69,9 @@ public:
     const devices::ParametrosLeituraFixa &parametrosFixa() const { return m_fixa; }
 
     // One frame through the generic routine (TBalanca) or the fixed routine (LeituraFixa).
-    SaidaLeitura leituraGenerica(const QString &quadro, const EntradaLeitura &e);
-    SaidaLeitura leituraFixa(const QString &quadro, const EntradaLeitura &e);
-    SaidaLeitura leitura(const QString &quadro, const EntradaLeitura &e, bool generica)
+    ReadingOutput leituraGenerica(const QString &quadro, const ReadingInput &e);
+    ReadingOutput leituraFixa(const QString &quadro, const ReadingInput &e);
+    ReadingOutput leitura(const QString &quadro, const ReadingInput &e, bool generica)
     {
         return generica ? leituraGenerica(quadro, e) : leituraFixa(quadro, e);
     }
@@ -79,12 +79,12 @@ public:
     // and then the answer's own net weight becomes Peso_Gravar and the weight offered, even
     // though asking for it closed the reading (Pesando false). An answer without a readable
     // weight offers 0, never the weight of an earlier answer.
-    SaidaLeitura respostaSobDemanda(const QString &quadro, const EntradaLeitura &e, bool generica);
+    ReadingOutput respostaSobDemanda(const QString &quadro, const ReadingInput &e, bool generica);
 
     // The weight switch (b_Liga) on and off. Off also serves when the scale stops sending
     // (its link drops): nothing it sent before stays offered.
-    SaidaLeitura ligar(const EntradaLeitura &e);
-    SaidaLeitura desligar(const EntradaLeitura &e);
+    ReadingOutput ligar(const ReadingInput &e);
+    ReadingOutput desligar(const ReadingInput &e);
 
     // The fixed routine's comparison of two stable readings: contador counts readings 1 and 2
     // into nPeso1 and nPeso2. The reset values are no weight a scale sends, so only two real
@@ -98,7 +98,7 @@ public:
 private:
     // A stable new weight offered: Edit2, B_Confirma, then automatic weighing or the manual
     // label box of a keyboard reader.
-    void oferecer(SaidaLeitura &s, const EntradaLeitura &e);
+    void oferecer(ReadingOutput &s, const ReadingInput &e);
 
     StationState &m_estado;
     devices::TBalanca m_balanca;

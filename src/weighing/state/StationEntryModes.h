@@ -7,7 +7,7 @@
 namespace weighing::station {
 
 // Index of the entry-mode selector; the code of each is stored in FORMA_ENTRADA.
-enum FormaEntrada : int { Balanca = 0, Manual = 1, Leitor = 2, LeitorBalanca = 3 };
+enum EntryMode : int { Balanca = 0, Manual = 1, Leitor = 2, LeitorBalanca = 3 };
 
 // "B", "M", "L", "A" for the selector's index; "B" for an index out of range.
 QString codigoFormaEntrada(int indice);

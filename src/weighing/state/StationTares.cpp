@@ -4,9 +4,9 @@
 
 namespace weighing::station {
 
-TaraRecipiente taraRecipiente(qint64 pesoRecipiente, qint64 quantidadeVaras, qint64 taraVara)
+ContainerTare taraRecipiente(qint64 pesoRecipiente, qint64 quantidadeVaras, qint64 taraVara)
 {
-    TaraRecipiente t;
+    ContainerTare t;
     t.peso = pesoRecipiente;
     t.varas = quantidadeVaras * taraVara;
     t.total = t.peso + t.varas;
@@ -25,10 +25,10 @@ qint64 taraDoProduto(qint64 taraProduto, bool taraFixa, qint64 taraParametro, qi
     return taraFixa ? taraParametro : atual;
 }
 
-TarasFixas tarasFixas(const std::optional<ParametrosTara> &parametros, qint64 carretilhaAtual,
+FixedTares tarasFixas(const std::optional<TareParameters> &parametros, qint64 carretilhaAtual,
                       qint64 gancheiraAtual)
 {
-    TarasFixas t{carretilhaAtual, gancheiraAtual, false, true};
+    FixedTares t{carretilhaAtual, gancheiraAtual, false, true};
     if (!parametros)
         return t;
     if (parametros->fixaDesossa) {
@@ -40,7 +40,7 @@ TarasFixas tarasFixas(const std::optional<ParametrosTara> &parametros, qint64 ca
     return t;
 }
 
-TaraGancheira taraAoMarcarGancheira(qint64 taraProduto, bool taraFixa, bool peloBotao,
+HookRackTare taraAoMarcarGancheira(qint64 taraProduto, bool taraFixa, bool peloBotao,
                                     qint64 taraParametro)
 {
     if (taraProduto > 0)
@@ -59,7 +59,7 @@ QString recusaTaraNegativa(qint64 carretilha, qint64 gancheira)
     return QString();
 }
 
-Balancim marcarBalancim(const QString &codigoProduto, qint64 taraBalancimProduto)
+BeamTare marcarBalancim(const QString &codigoProduto, qint64 taraBalancimProduto)
 {
     if (codigoProduto.trimmed().isEmpty())
         return {false, 0, kMsgInformeProduto};

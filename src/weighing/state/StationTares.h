@@ -8,7 +8,7 @@
 namespace weighing::station {
 
 // Tares of the current weighing, in grams.
-struct Taras
+struct Tares
 {
     qint64 carretilha = 0;
     qint64 gancheira = 0;
@@ -16,19 +16,19 @@ struct Taras
     qint64 balancim = 0;
 };
 
-inline qint64 taraTotal(const Taras &t)
+inline qint64 taraTotal(const Tares &t)
 {
     return t.carretilha + t.gancheira + t.recipienteTotal + t.balancim;
 }
 
 // The container tare: the rods (vTaraTotalVara) and the container with its rods.
-struct TaraRecipiente
+struct ContainerTare
 {
     qint64 peso = 0;  // "Recipiente"
     qint64 varas = 0; // "Vara": rods × tare of one rod
     qint64 total = 0; // "Total Tara"
 };
-TaraRecipiente taraRecipiente(qint64 pesoRecipiente, qint64 quantidadeVaras, qint64 taraVara);
+ContainerTare taraRecipiente(qint64 pesoRecipiente, qint64 quantidadeVaras, qint64 taraVara);
 
 // The tare display: "-" followed by the total tare ("-3.300").
 QString textoTara(qint64 total);
@@ -43,7 +43,7 @@ inline qint64 pesoLiquido(qint64 bruto, qint64 total)
 qint64 taraDoProduto(qint64 taraProduto, bool taraFixa, qint64 taraParametro, qint64 atual);
 
 // The company's fixed tares (CarregarTarasFixas).
-struct TarasFixas
+struct FixedTares
 {
     qint64 carretilha = 0;
     qint64 gancheira = 0;
@@ -52,22 +52,22 @@ struct TarasFixas
 };
 // parametros: TARA_FIXA_DESOSSA = 1, TARA_CARRETILHA, TARA_GANCHEIRA of the company's row,
 // absent when the company has no row. The fields keep their values unless the tares are fixed.
-struct ParametrosTara
+struct TareParameters
 {
     bool fixaDesossa = false;
     qint64 carretilha = 0;
     qint64 gancheira = 0;
 };
-TarasFixas tarasFixas(const std::optional<ParametrosTara> &parametros, qint64 carretilhaAtual,
+FixedTares tarasFixas(const std::optional<TareParameters> &parametros, qint64 carretilhaAtual,
                       qint64 gancheiraAtual);
 
 // The hook-rack toggle (F8) when it checks the box: the hook-rack tare and its notice.
-struct TaraGancheira
+struct HookRackTare
 {
     qint64 tara = 0;
     QString aviso; // information box, empty for none
 };
-TaraGancheira taraAoMarcarGancheira(qint64 taraProduto, bool taraFixa, bool peloBotao,
+HookRackTare taraAoMarcarGancheira(qint64 taraProduto, bool taraFixa, bool peloBotao,
                                     qint64 taraParametro);
 
 inline const QString kMsgGancheiraNegativa =
@@ -90,12 +90,12 @@ inline const QString kMsgSemTaraBalancim =
 QString recusaTaraNegativa(qint64 carretilha, qint64 gancheira);
 
 // Checking the beam box: the beam tare, or the refusal that leaves the box unchecked.
-struct Balancim
+struct BeamTare
 {
     bool marcado = false;
     qint64 tara = 0;
     QString recusa;
 };
-Balancim marcarBalancim(const QString &codigoProduto, qint64 taraBalancimProduto);
+BeamTare marcarBalancim(const QString &codigoProduto, qint64 taraBalancimProduto);
 
 } // namespace weighing::station

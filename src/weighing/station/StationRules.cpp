@@ -8,76 +8,76 @@ QString msgOrdemNaoIniciada(qint64 idTabelaPcp)
            QStringLiteral(" não foi iniciada pelo Controle de Produção! ");
 }
 
-ResultadoF1 acaoF1(const ContextoF1 &c)
+F1Result acaoF1(const F1Context &c)
 {
-    ResultadoF1 r;
+    F1Result r;
     if (!c.botaoHabilitado) {
         r.ignorada = true;
         return r;
     }
     if (c.formaEntrada != Manual) {
         if (c.utilizaControleProducao != 1 && c.situacaoOrdem == QLatin1String("A")) {
-            r.estado = EstadoPesagem::Bloqueada;
+            r.estado = WeighingState::Blocked;
             r.aviso = kMsgLoteEncerrado;
             return r;
         }
         if (c.utilizaControleProducao == 1 && c.idTabelaPcp != 0 &&
             c.situacaoTabelaPcp != QLatin1String("Iniciada")) {
-            r.estado = EstadoPesagem::Bloqueada;
+            r.estado = WeighingState::Blocked;
             r.aviso = msgOrdemNaoIniciada(c.idTabelaPcp);
             return r;
         }
     }
     const bool balanca = modoComBalanca(c.formaEntrada);
     if (c.legendaAbrir && balanca) {
-        r.estado = EstadoPesagem::Aberta;
+        r.estado = WeighingState::Open;
         return r;
     }
     r.gancheiraHabilitada = balanca || (c.formaEntrada == Manual && c.permitePesagemManual);
-    r.estado = (c.formaEntrada == Manual || c.pesagemManualMarcada) ? EstadoPesagem::EntradaManual
-                                                                    : EstadoPesagem::Fechada;
+    r.estado = (c.formaEntrada == Manual || c.pesagemManualMarcada) ? WeighingState::ManualEntry
+                                                                    : WeighingState::Closed;
     return r;
 }
 
-AcaoTecla acaoDaTecla(int tecla, Qt::KeyboardModifiers modificadores, const QString &situacaoOrdem,
+KeyAction acaoDaTecla(int tecla, Qt::KeyboardModifiers modificadores, const QString &situacaoOrdem,
                       int formaEntrada)
 {
     if (situacaoOrdem == QLatin1String("A"))
-        return AcaoTecla::Nenhuma;
+        return KeyAction::None;
     const Qt::KeyboardModifiers m = modificadores & ~Qt::KeypadModifier;
     const bool soCtrl = m == Qt::ControlModifier;
     const bool soAlt = m == Qt::AltModifier;
     switch (tecla) {
     case Qt::Key_F1:
-        return AcaoTecla::AbreFecha;
+        return KeyAction::OpenClose;
     case Qt::Key_F2:
-        return soCtrl ? AcaoTecla::FocaLote : AcaoTecla::Produto;
+        return soCtrl ? KeyAction::FocusLot : KeyAction::Product;
     case Qt::Key_F3:
-        return soCtrl ? AcaoTecla::FocaProduto : AcaoTecla::Especie;
+        return soCtrl ? KeyAction::FocusProduct : KeyAction::Species;
     case Qt::Key_F4:
-        return AcaoTecla::Tipificacao;
+        return KeyAction::Grading;
     case Qt::Key_F5:
-        return AcaoTecla::Confirma;
+        return KeyAction::Confirm;
     case Qt::Key_F6:
-        return AcaoTecla::Qualidade;
+        return KeyAction::Quality;
     case Qt::Key_F7:
-        return AcaoTecla::Peso;
+        return KeyAction::Weight;
     case Qt::Key_F8:
-        return AcaoTecla::Gancheira;
+        return KeyAction::HookRack;
     case Qt::Key_F9:
-        return AcaoTecla::Tara;
+        return KeyAction::Tare;
     case Qt::Key_F10:
-        return soAlt ? AcaoTecla::EstornaEtiqueta : AcaoTecla::Ultima;
+        return soAlt ? KeyAction::ReverseLabel : KeyAction::Last;
     case Qt::Key_F11:
-        return AcaoTecla::Lote;
+        return KeyAction::Lot;
     case Qt::Key_F12:
-        return soAlt ? AcaoTecla::Parar : AcaoTecla::EtiquetaManual;
+        return soAlt ? KeyAction::Stop : KeyAction::ManualLabel;
     case Qt::Key_E:
         if (m == (Qt::ControlModifier | Qt::ShiftModifier) && modoComLeitor(formaEntrada))
-            return AcaoTecla::CodigoDigitado;
-        return AcaoTecla::Nenhuma;
+            return KeyAction::TypedCode;
+        return KeyAction::None;
     default:
-        return AcaoTecla::Nenhuma;
+        return KeyAction::None;
     }
 }
 

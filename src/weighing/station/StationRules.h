@@ -9,7 +9,7 @@
 
 namespace weighing::station {
 
-enum class EstadoPesagem { Fechada, Aberta, EntradaManual, Bloqueada };
+enum class WeighingState { Fechada, Aberta, EntradaManual, Bloqueada };
 
 inline const QString kLegendaAbrir = QStringLiteral("F1-&Abrir");
 inline const QString kLegendaEncerrar = QStringLiteral("F1-E&ncerrar");
@@ -18,7 +18,7 @@ inline const QString kMsgLoteEncerrado =
 QString msgOrdemNaoIniciada(qint64 idTabelaPcp);
 
 // What F1 sees of the station and the board's current order.
-struct ContextoF1
+struct F1Context
 {
     bool botaoHabilitado = false;
     int formaEntrada = Balanca;
@@ -31,18 +31,18 @@ struct ContextoF1
     bool permitePesagemManual = false; // PERMITE_PESAGEM_DESOSSA_MANUAL = 1
 };
 
-struct ResultadoF1
+struct F1Result
 {
-    EstadoPesagem estado = EstadoPesagem::Fechada;
+    WeighingState estado = WeighingState::Closed;
     bool ignorada = false;            // the button is disabled: nothing changes
     QString aviso;                    // warning shown before blocking
     bool gancheiraHabilitada = false; // hook-rack box and piece counter (on closing)
 };
 
 // F1 (SpeedButton10Click): block, open on the scale, close, or close into manual entry.
-ResultadoF1 acaoF1(const ContextoF1 &c);
+F1Result acaoF1(const F1Context &c);
 
-enum class AcaoTecla {
+enum class KeyAction {
     Nenhuma,
     FocaLote,        // Ctrl+F2
     FocaProduto,     // Ctrl+F3
@@ -65,7 +65,7 @@ enum class AcaoTecla {
 
 // The form's key table. Ctrl and Alt mean exactly that one modifier; a plain function key acts
 // with any other combination. No key acts while the order's raw-material lot is closed ("A").
-AcaoTecla acaoDaTecla(int tecla, Qt::KeyboardModifiers modificadores, const QString &situacaoOrdem,
+KeyAction acaoDaTecla(int tecla, Qt::KeyboardModifiers modificadores, const QString &situacaoOrdem,
                       int formaEntrada);
 
 } // namespace weighing::station

@@ -10,9 +10,9 @@
 
 namespace weighing::station {
 
-VisibilidadeTotais visibilidadeTotais(const QString &origem)
+TotalsVisibility visibilidadeTotais(const QString &origem)
 {
-    VisibilidadeTotais v;
+    TotalsVisibility v;
     if (origem == QLatin1String("I")) {
         v.op = false;
         v.dia = false;

@@ -9,14 +9,14 @@ namespace weighing::station {
 
 // The totals panels by the order's ORIGEM: "I" shows only the product weights, in the product
 // block's unit; "P" shows all three panels in "KG"; any other origin hides the day panel.
-struct VisibilidadeTotais
+struct TotalsVisibility
 {
     bool op = true;
     bool dia = true;
     bool quantidadesProduto = true;
     bool unidadeDoProduto = false; // the product weight labels show the product block's unit
 };
-VisibilidadeTotais visibilidadeTotais(const QString &origem);
+TotalsVisibility visibilidadeTotais(const QString &origem);
 
 // "##,###,##0.000": a weight in grams with three decimals ("12,345.670").
 QString formataPesoGrade(qint64 gramas);

@@ -345,7 +345,7 @@ QStringList DescricaoProduto()
                   "         WHERE FM.ID_FAMILIA = :ID_FAMILIA))");
 }
 
-QString buscaProduto(const FiltroProduto &f)
+QString buscaProduto(const ProductFilter &f)
 {
     const QString tabela = QString::number(f.idTabelaPcp);
     const QString produtoOrdem = QString::number(f.codigoProdutoOrdem);

@@ -55,7 +55,7 @@ QStringList DesmontarPallet();
 QStringList DescricaoProduto();
 
 // What the product lookup's statement depends on.
-struct FiltroProduto
+struct ProductFilter
 {
     bool filtroPesquisa = true; // the lookup dialog's two columns
     int versaoControleEstoque = 1;
@@ -68,6 +68,6 @@ struct FiltroProduto
     qint64 idFamilia = 0;          // the board's family (0: unknown)
 };
 // sqlBuscaProduto: the product statement, or the empty text when no branch applies.
-QString buscaProduto(const FiltroProduto &f);
+QString buscaProduto(const ProductFilter &f);
 
 } // namespace weighing::station::sql

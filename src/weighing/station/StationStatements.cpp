@@ -32,7 +32,7 @@ qint64 numeroCarcaca(db::Database &db, qint64 idOrdemProducao)
     return q.field("NUMERO").asInteger();
 }
 
-qint64 gravaLog(db::Database &db, const LogAprovacao &log)
+qint64 gravaLog(db::Database &db, const ApprovalLogEntry &log)
 {
     db::Query q(db, kGravaLog);
     q.setParam("ID_PESAGEM_DESOSSA", log.idPesagemDesossa);

@@ -15,7 +15,7 @@ qint64 numeroCarcaca(db::Database &db, qint64 idOrdemProducao);
 
 // One approval row of PESAGEM_DESOSSA_LOG (GravaLog): the weighing, the local date, the
 // database login, the warning text (at most 250 characters) and the order; always a release.
-struct LogAprovacao
+struct ApprovalLogEntry
 {
     qint64 idPesagemDesossa = 0;
     QDate data;
@@ -23,7 +23,7 @@ struct LogAprovacao
     QString mensagem;
     qint64 idOrdemProducao = 0;
 };
-qint64 gravaLog(db::Database &db, const LogAprovacao &log);
+qint64 gravaLog(db::Database &db, const ApprovalLogEntry &log);
 
 // One column of KOLVA_PCP.PARAMETROS of the company as a number (LerParametroPcp); 0 when
 // the company has no row, the value is empty, the name is not a plain column name or the read

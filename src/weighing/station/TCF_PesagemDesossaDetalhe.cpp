@@ -54,10 +54,10 @@ forms::TNumEdit *numero(QWidget *pai, const char *nome, int decimais)
     return n;
 }
 
-PainelTotal painelTotal(QWidget *pai, const char *nome, const QString &titulo,
+TotalPanel painelTotal(QWidget *pai, const char *nome, const QString &titulo,
                         const QString &sufixo)
 {
-    PainelTotal p;
+    TotalPanel p;
     p.painel = cria<QGroupBox>(pai, nome);
     p.painel->setTitle(titulo);
     auto *g = new QGridLayout(p.painel);
@@ -334,7 +334,7 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     totalProduto =
         painelTotal(area, "pnlTotalProduto", QStringLiteral("Produto"), QStringLiteral("Produto"));
     totalDia = painelTotal(area, "pnlTotalDia", QStringLiteral("Dia"), QStringLiteral("Dia"));
-    for (const PainelTotal *p : {&totalOP, &totalProduto, &totalDia})
+    for (const TotalPanel *p : {&totalOP, &totalProduto, &totalDia})
         totais->addWidget(p->painel);
     principal->addLayout(totais);
     DBGrid1 = cria<QTableView>(area, "DBGrid1");

@@ -24,7 +24,7 @@ class TNumEdit;
 namespace weighing {
 
 // One of the three totals panels ("O.P.", "Produto", "Dia").
-struct PainelTotal
+struct TotalPanel
 {
     QGroupBox *painel = nullptr;
     QLabel *qtdeRegistrada = nullptr, *unidadeRegistrada = nullptr;
@@ -129,7 +129,7 @@ public:
     QLabel *lblTaraTotalRecipiente;
 
     // Production totals and the weighing list
-    PainelTotal totalOP, totalProduto, totalDia;
+    TotalPanel totalOP, totalProduto, totalDia;
     QTableView *DBGrid1;
 
     // The layout's own save does nothing; the station form decides.

@@ -363,7 +363,7 @@ double TF_PesagemDesossaDetalhe::LerParametroPcp(const QString &coluna)
 
 void TF_PesagemDesossaDetalhe::GravaLog()
 {
-    LogAprovacao log;
+    ApprovalLogEntry log;
     const int coluna =
         Q_Principal.isOpen() ? Q_Principal.fieldIndex(QStringLiteral("ID_PESAGEM_DESOSSA")) : -1;
     const int linhaAtual = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : 0;

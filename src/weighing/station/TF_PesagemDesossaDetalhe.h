@@ -142,8 +142,8 @@ public:
     db::Value loteEtiquetaDestino, diaDestino;
 
 private:
-    enum class Desfecho { Recusada, Parada, NadaGravado, Gravada, Falhou };
-    Desfecho checaEGrava();
+    enum class Outcome { Recusada, Parada, NadaGravado, Gravada, Falhou };
+    Outcome checaEGrava();
     // Every refusal: the error sound, the message and the refusal flags.
     void recusa(const QString &texto, int tamanho);
     void marcaRecusa();

@@ -28,10 +28,10 @@ using namespace station;
 namespace {
 
 // Runs the weight field's exit handler when it loses the focus.
-class SaidaDoPeso : public QObject
+class WeightFocusOut : public QObject
 {
 public:
-    SaidaDoPeso(QWidget *campo, std::function<void()> acao)
+    WeightFocusOut(QWidget *campo, std::function<void()> acao)
         : QObject(campo), m_acao(std::move(acao))
     {
         campo->installEventFilter(this);
@@ -62,7 +62,7 @@ bool TF_PesagemDesossaDetalhe::direitoFuncionario(const char *coluna) const
 
 void TF_PesagemDesossaDetalhe::criaBalanca()
 {
-    WidgetsBalanca w;
+    ScaleWidgets w;
     w.Label8 = Label8;
     w.Label19 = Label19;
     w.Label22 = Label22;
@@ -79,9 +79,9 @@ void TF_PesagemDesossaDetalhe::criaBalanca()
     w.b_Liga = b_Liga;
     // The station has no serial label reader of its own yet: reader 1 stays closed.
 
-    GanchosBalanca g;
+    ScaleHooks g;
     g.dados = [this] {
-        DadosEstacao d;
+        ScaleStationData d;
         d.taraTotal = taraTotal();
         d.pnlMensagemVisivel = pnlMensagem->isVisibleTo(this);
         const int coluna =
@@ -113,7 +113,7 @@ void TF_PesagemDesossaDetalhe::criaBalanca()
                            [this] { ChkPesagemManualClick(); });
     shared::connectGuarded(nEdtQtdManual, &forms::TNumEdit::OnExit, this,
                            [this] { nEdtQtdManualExit(); });
-    new SaidaDoPeso(Edit2, [this] { Edit2Exit(); });
+    new WeightFocusOut(Edit2, [this] { Edit2Exit(); });
 }
 
 void TF_PesagemDesossaDetalhe::abreBalancas()

@@ -117,10 +117,10 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *sender)
         QCoreApplication::processEvents();
     }
     estado.v_erro = false;
-    const Desfecho desfecho = checaEGrava();
-    if (desfecho == Desfecho::Gravada || desfecho == Desfecho::Falhou ||
-        desfecho == Desfecho::NadaGravado)
-        prontoParaProxima(desfecho == Desfecho::NadaGravado);
+    const Outcome desfecho = checaEGrava();
+    if (desfecho == Outcome::Recorded || desfecho == Outcome::Failed ||
+        desfecho == Outcome::NothingRecorded)
+        prontoParaProxima(desfecho == Outcome::NothingRecorded);
     fimDaConfirmacao();
 }
 
@@ -138,13 +138,13 @@ bool TF_PesagemDesossaDetalhe::checagensIniciais()
     }
     estado.PermiteGravar = true;
 
-    FamiliaOrdem familiaOrdem;
+    OrderFamily familiaOrdem;
     familiaOrdem.versaoControleEstoque = estado.versaoControleEstoque;
     familiaOrdem.utilizaRendimento = estado.utiliza_rendimento;
     familiaOrdem.idFamilia = familia();
     familiaOrdem.descricaoFamilia = ordem("DESC_FAMILIA").asString();
     familiaOrdem.idTabelaPcp = idTabela;
-    std::optional<Recusa> r = checarProdutoFamilia(m_db, produto, familiaOrdem);
+    std::optional<Refusal> r = checarProdutoFamilia(m_db, produto, familiaOrdem);
     if (!r)
         r = checarTabelaPcp(m_db, idTabela);
     if (r) {
@@ -181,19 +181,19 @@ bool TF_PesagemDesossaDetalhe::checagensIniciais()
 TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
 {
     if (!checagensIniciais())
-        return Desfecho::Recusada;
+        return Outcome::Refused;
     if (!B_Confirma->isEnabled()) {
         estado.vUltimoCodigoBarraConfirmado = estado.CodBarra;
-        return Desfecho::Parada;
+        return Outcome::Stopped;
     }
     const int forma = grupoFormaEntrada->checkedId();
     if (forma < 0) {
         recusa(kMsgInformeFormaEntrada, kFonteCaixaMensagem);
-        return Desfecho::Recusada;
+        return Outcome::Refused;
     }
     estado.formaEntrada = forma;
     if (modoComLeitor(forma)) {
-        ContextoDestino c = contextoDestino(estado);
+        DestinationContext c = contextoDestino(estado);
         c.idOrdemProducao = ordem("ID_ORDEM_PRODUCAO").asInteger();
         c.operacao = ordem("OPERACAO").asString();
         if (!ordem("DATA_ABATE").isNull())
@@ -201,7 +201,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
         c.lado = QString::number(estado.banda);
         c.codigoEmpresa = empresa();
         c.numeroCaixa = estado.CodBarra;
-        const ResultadoDestino d = ValidarMercadoDestino(m_db, c);
+        const DestinationResult d = ValidarMercadoDestino(m_db, c);
         estado.id_registro_abate = d.id_registro_abate;
         estado.id_carcaca_pesagem = d.id_carcaca_pesagem;
         loteEtiquetaDestino = d.registro ? db::Value(d.registro->loteEtiqueta) : db::Value();
@@ -213,7 +213,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
             if (d.recusa->erroEtqGancheira)
                 estado.erroEtqGancheira = true;
             mensagemGrande(d.recusa->mensagem, d.recusa->tamanho);
-            return Desfecho::Recusada;
+            return Outcome::Refused;
         }
         // The slaughter date of the box read is checked by label reading, when it is read.
     }
@@ -238,7 +238,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
         }
         estado.Pesando = false;
         estado.erroUSB = true;
-        return Desfecho::Recusada;
+        return Outcome::Refused;
     }
     // A grouped pallet being read is weighed by the pallet weighing, not part of the station yet.
 
@@ -253,7 +253,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
         if (Edit4->text().trimmed().isEmpty()) {
             aviso = kMsgInformeLote;
         } else {
-            ConsultaLote lote;
+            LotQuery lote;
             lote.codigoEmpresa = empresa();
             lote.usuario = estado.Usuario_conectado;
             lote.idEspecie = chaveDoCombo(DBLookupComboBox1);
@@ -279,7 +279,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
     }
 
     if (podeGravar) {
-        const LimitesPeso limites = limitesPeso(
+        const WeightLimits limites = limitesPeso(
             pesoMedioProduto(m_db, Edit3->text().trimmed()),
             Q_Parametros.eof() ? 0
                                : Q_Parametros.field(QStringLiteral("LIMITE_PESO_MINIMO")).asGrams(),
@@ -287,7 +287,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
                 ? 0
                 : Q_Parametros.field(QStringLiteral("LIMITE_PESO_MAXIMO")).asGrams());
         estado.PesoMinimoBalanca = limites.minimo;
-        ChecagemPeso peso = checarLimitesPeso(forma, cbGancheira->isChecked(), m_pecas, m_pesoPeca,
+        WeightCheck peso = checarLimitesPeso(forma, cbGancheira->isChecked(), m_pecas, m_pesoPeca,
                                               limites, 0, estado.numero_carcaca);
         if (!peso.permiteGravar) {
             peso = checarLimitesPeso(forma, cbGancheira->isChecked(), m_pecas, m_pesoPeca, limites,
@@ -305,18 +305,18 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
     const bool modoBalanca = modoComBalanca(forma);
     if ((modoBalanca && !ChkPesagemManual->isChecked() && !estado.Nova_Pesagem) ||
         !estado.PermiteGravar || !podeGravar || m_pesoPeca <= 0)
-        return Desfecho::NadaGravado;
+        return Outcome::NothingRecorded;
 
     // The recording: every piece, then the labels, all in one transaction.
     const bool transacaoDaLeitura = estado.lendo_gancheira || estado.lendo_pallet;
     const bool sobDemanda = balanca->parametroPeriferico.protocoloBalancaPrix == 1;
     std::function<void()> mostraRecusa;
     QStringList mensagensLayout;
-    Desfecho desfecho = Desfecho::Gravada;
+    Outcome desfecho = Outcome::Recorded;
     try {
-        const DadosPesagem dados = dadosDaTela();
+        const WeighingData dados = dadosDaTela();
         ConfirmationRecording gravacao(m_db, transacaoDaLeitura && m_db.inTransaction());
-        gravacao.antesDaPeca = [&](const PecaGravacao &peca, int) {
+        gravacao.antesDaPeca = [&](const RecordedPiece &peca, int) {
             checaPeca(peca, mostraRecusa);
         };
         estado.Nova_Pesagem = false;
@@ -342,7 +342,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
             edtTaraGancheira->setFocus(Qt::OtherFocusReason);
         else if (e.recusa().texto == station::recusaTaraNegativa(-1, 0))
             NumEdit1->setFocus(Qt::OtherFocusReason);
-        desfecho = Desfecho::Recusada;
+        desfecho = Outcome::Refused;
     } catch (const shared::SilentAbort &) {
         throw;
     } catch (const std::exception &e) {
@@ -352,7 +352,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
                           QString::fromUtf8(e.what()) + u'\n' + kMsgProcessoCancelado,
                           QMessageBox::Ok, this);
         caixa.exec();
-        desfecho = Desfecho::Falhou;
+        desfecho = Outcome::Failed;
     }
     // A layout that cannot print leaves the weighing recorded; its message comes after commit.
     for (const QString &mensagem : std::as_const(mensagensLayout)) {
@@ -363,12 +363,12 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
     return desfecho;
 }
 
-DadosPesagem TF_PesagemDesossaDetalhe::dadosDaTela()
+WeighingData TF_PesagemDesossaDetalhe::dadosDaTela()
 {
     const int forma = estado.formaEntrada;
     if (forma == Balanca)
         estado.id_lote_entrada = 0; // only a quartering lot is recorded on the scale
-    DadosPesagem d;
+    WeighingData d;
     d.formaEntrada = forma;
     d.utilizaRendimento = estado.utiliza_rendimento;
     d.idParametroLote = estado.id_parametro_lote;
@@ -421,7 +421,7 @@ DadosPesagem TF_PesagemDesossaDetalhe::dadosDaTela()
     const QList<qint64> taras = tarasGancheiraDasPecas(campoGramas(edtTaraGancheira), m_pecas);
     const QList<qint64> pesos = pesosDasPecas(estado.Peso_Gravar, m_pecas);
     for (int i = 0; i < pesos.size(); ++i) {
-        PecaGravacao p;
+        RecordedPiece p;
         p.peso = pesos[i];
         p.idOrdemProducao = ordem("ID_ORDEM_PRODUCAO").asInteger();
         p.codigoProduto = Edit3->text().trimmed();
@@ -444,7 +444,7 @@ DadosPesagem TF_PesagemDesossaDetalhe::dadosDaTela()
     return d;
 }
 
-void TF_PesagemDesossaDetalhe::checaPeca(const PecaGravacao &peca,
+void TF_PesagemDesossaDetalhe::checaPeca(const RecordedPiece &peca,
                                          std::function<void()> &mostraRecusa)
 {
     const qint64 numero = estado.numero_carcaca;
@@ -474,7 +474,7 @@ void TF_PesagemDesossaDetalhe::checaPeca(const PecaGravacao &peca,
                 estado.Mensagem = mensagemPesagem(proximaPesagem(m_db), numero, peso);
                 avisoPesagem(aviso, tamanho);
             };
-            throw ConfirmationRefused(Recusa{aviso, tamanho});
+            throw ConfirmationRefused(Refusal{aviso, tamanho});
         }
     }
     if (estado.id_registro_abate != 0 &&
@@ -488,7 +488,7 @@ void TF_PesagemDesossaDetalhe::checaPeca(const PecaGravacao &peca,
                 Edit6->setFocus(Qt::OtherFocusReason);
             }
         };
-        throw ConfirmationRefused(Recusa{kMsgEtiquetaExpedida, kFonteCaixaMensagem});
+        throw ConfirmationRefused(Refusal{kMsgEtiquetaExpedida, kFonteCaixaMensagem});
     }
 }
 
@@ -496,7 +496,7 @@ QStringList TF_PesagemDesossaDetalhe::imprimeEtiquetas()
 {
     QStringList mensagens;
     const QString porta = F_PesagemQuarteioImpressora->porta();
-    const VerificaDestino destino = verificaDestino(m_db, ordem("ID_ORDEM_PRODUCAO").asInteger());
+    const DestinationOrder destino = verificaDestino(m_db, ordem("ID_ORDEM_PRODUCAO").asInteger());
     if (destino.imprimeEtiqueta) {
         labels::EtiquetaDestino e;
         if (destino.layout != 0)

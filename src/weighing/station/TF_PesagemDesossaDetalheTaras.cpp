@@ -70,12 +70,12 @@ void TF_PesagemDesossaDetalhe::CarregarTarasFixas()
     db::Query q(m_db, sql::TarasFixas());
     q.setParam(QStringLiteral("CODIGO_EMPRESA"), empresa());
     q.open();
-    std::optional<ParametrosTara> parametros;
+    std::optional<TareParameters> parametros;
     if (!q.eof())
-        parametros = ParametrosTara{q.field(QStringLiteral("TARA_FIXA_DESOSSA")).asInteger() == 1,
+        parametros = TareParameters{q.field(QStringLiteral("TARA_FIXA_DESOSSA")).asInteger() == 1,
                                     q.field(QStringLiteral("TARA_CARRETILHA")).asGrams(),
                                     q.field(QStringLiteral("TARA_GANCHEIRA")).asGrams()};
-    const TarasFixas t =
+    const FixedTares t =
         tarasFixas(parametros, campoGramas(NumEdit1), campoGramas(edtTaraGancheira));
     defineGramas(NumEdit1, t.carretilha);
     defineGramas(edtTaraGancheira, t.gancheira);
@@ -126,7 +126,7 @@ qint64 TF_PesagemDesossaDetalhe::pesoRecipienteEscolhido() const
 
 void TF_PesagemDesossaDetalhe::setTaraRecipiente()
 {
-    TaraRecipiente t;
+    ContainerTare t;
     if (Q_RecipienteIndustrial.isOpen() && pnlRecipienteIndustrial->isVisibleTo(this)) {
         t = taraRecipiente(pesoRecipienteEscolhido(), std::llround(edtVaras->Value()),
                            estado.vtaraVara);
@@ -196,7 +196,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton4Click(bool peloBotao)
             }
         }
         const bool parametro = taraGancheira <= 0 && estado.tara_fixa && peloBotao;
-        const TaraGancheira g = taraAoMarcarGancheira(
+        const HookRackTare g = taraAoMarcarGancheira(
             taraGancheira, estado.tara_fixa, peloBotao,
             parametro ? kgParaGramas(LerParametroPcp(QStringLiteral("TARA_GANCHEIRA"))) : 0);
         defineGramas(edtTaraGancheira, g.tara);
@@ -278,7 +278,7 @@ void TF_PesagemDesossaDetalhe::chkBalancimClick()
 {
     if (chkBalancim->isChecked()) {
         edtTaraBalancim->show();
-        const Balancim b = marcarBalancim(Edit3->text(), estado.vTaraBalancim);
+        const BeamTare b = marcarBalancim(Edit3->text(), estado.vTaraBalancim);
         if (!b.recusa.isEmpty()) {
             mensagemGrande(b.recusa, 18);
             const QSignalBlocker quieto(chkBalancim);

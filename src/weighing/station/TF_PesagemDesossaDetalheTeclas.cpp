@@ -32,10 +32,10 @@ using shared::connectGuarded;
 namespace {
 
 // Runs an exit handler when its field loses the focus.
-class AoSair : public QObject
+class OnFocusOut : public QObject
 {
 public:
-    AoSair(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao))
+    OnFocusOut(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao))
     {
         campo->installEventFilter(this);
     }
@@ -53,10 +53,10 @@ private:
 };
 
 // Runs an action when its field gets the focus.
-class AoEntrar : public QObject
+class OnFocusIn : public QObject
 {
 public:
-    AoEntrar(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao))
+    OnFocusIn(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao))
     {
         campo->installEventFilter(this);
     }
@@ -128,8 +128,8 @@ void TF_PesagemDesossaDetalhe::liga()
     connectGuarded(
         DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this] { SpeedButton11->setEnabled(Q_Principal.isOpen() && Q_Principal.rowCount() > 0); });
-    new AoSair(Edit4, [this] { Edit4Exit(); });
-    new AoEntrar(Edit3, [this] { desligaBalanca(); });
+    new OnFocusOut(Edit4, [this] { Edit4Exit(); });
+    new OnFocusIn(Edit3, [this] { desligaBalanca(); });
     // F5, F10, Alt+F10, Alt+F12 and the raw-material return are handled by the weighing
     // confirmation, the reversals, the production stop and the return screen.
 }
@@ -152,66 +152,66 @@ bool TF_PesagemDesossaDetalhe::FormKeyPress(QWidget *alvo, QKeyEvent *tecla)
 
 bool TF_PesagemDesossaDetalhe::FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores)
 {
-    const AcaoTecla acao =
+    const KeyAction acao =
         acaoDaTecla(tecla, modificadores, ordem("SITUACAO").asString(), estado.formaEntrada);
     switch (acao) {
-    case AcaoTecla::Nenhuma:
+    case KeyAction::None:
         return false;
-    case AcaoTecla::FocaLote:
+    case KeyAction::FocusLot:
         if (podeFocar(Edit4))
             Edit4->setFocus(Qt::ShortcutFocusReason);
         else
             SpeedButton9->click();
         return true;
-    case AcaoTecla::FocaProduto:
+    case KeyAction::FocusProduct:
         if (podeFocar(Edit3))
             Edit3->setFocus(Qt::ShortcutFocusReason);
         else
             SpeedButton8->click();
         return true;
-    case AcaoTecla::AbreFecha:
+    case KeyAction::OpenClose:
         SpeedButton10->click();
         return true;
-    case AcaoTecla::Produto:
+    case KeyAction::Product:
         SpeedButton9->click();
         return true;
-    case AcaoTecla::Especie:
+    case KeyAction::Species:
         SpeedButton8->click();
         return true;
-    case AcaoTecla::Tipificacao:
+    case KeyAction::Grading:
         SpeedButton7->click();
         return true;
-    case AcaoTecla::Confirma:
+    case KeyAction::Confirm:
         B_Confirma->click();
         return true;
-    case AcaoTecla::Qualidade:
+    case KeyAction::Quality:
         SpeedButton6->click();
         return true;
-    case AcaoTecla::Peso:
+    case KeyAction::Weight:
         SpeedButton5->click();
         return true;
-    case AcaoTecla::Gancheira:
+    case KeyAction::HookRack:
         SpeedButton4->click();
         return true;
-    case AcaoTecla::Tara:
+    case KeyAction::Tare:
         SpeedButton2->click();
         return true;
-    case AcaoTecla::Ultima:
+    case KeyAction::Last:
         SpeedButton11->click();
         return true;
-    case AcaoTecla::EstornaEtiqueta:
+    case KeyAction::ReverseLabel:
         btnEstornarEtiquetas->click();
         return true;
-    case AcaoTecla::Lote:
+    case KeyAction::Lot:
         SpeedButton13->click();
         return true;
-    case AcaoTecla::EtiquetaManual:
+    case KeyAction::ManualLabel:
         CheckBox2->click();
         return true;
-    case AcaoTecla::Parar:
+    case KeyAction::Stop:
         b_parar->click();
         return true;
-    case AcaoTecla::CodigoDigitado:
+    case KeyAction::TypedCode:
         return true; // typed barcodes belong to label reading
     }
     return false;
@@ -220,7 +220,7 @@ bool TF_PesagemDesossaDetalhe::FormKeyDown(int tecla, Qt::KeyboardModifiers modi
 // F1: open the weighing on the scale, close it, or close into manual entry.
 void TF_PesagemDesossaDetalhe::SpeedButton10Click()
 {
-    ContextoF1 c;
+    F1Context c;
     c.botaoHabilitado = SpeedButton10->isEnabled();
     c.formaEntrada = estado.formaEntrada;
     c.legendaAbrir = SpeedButton10->text() == kLegendaAbrir;
@@ -230,27 +230,27 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
     c.situacaoTabelaPcp = ordem("SITUACAO_TABELA_PCP").asString();
     c.pesagemManualMarcada = ChkPesagemManual->isChecked();
     c.permitePesagemManual = m_permitePesagemManual;
-    const ResultadoF1 r = acaoF1(c);
+    const F1Result r = acaoF1(c);
     if (r.ignorada)
         return;
     switch (r.estado) {
-    case EstadoPesagem::Bloqueada:
+    case WeighingState::Blocked:
         forms::showWarning(this, r.aviso);
         bloqueiaTela(r.aviso);
         return;
-    case EstadoPesagem::Aberta:
+    case WeighingState::Open:
         b_Liga->setChecked(true);
         legenda(SpeedButton10, false);
         estado.Pesando = true;
         return;
-    case EstadoPesagem::Fechada:
-    case EstadoPesagem::EntradaManual:
+    case WeighingState::Closed:
+    case WeighingState::ManualEntry:
         b_Liga->setChecked(false);
         legenda(SpeedButton10, true);
         estado.Pesando = false;
         cbGancheira->setEnabled(r.gancheiraHabilitada);
         SpinGancheira->setEnabled(r.gancheiraHabilitada);
-        if (r.estado == EstadoPesagem::EntradaManual) {
+        if (r.estado == WeighingState::ManualEntry) {
             Edit2->setReadOnly(false);
             B_Confirma->setEnabled(true);
             SpeedButton10->setEnabled(false);

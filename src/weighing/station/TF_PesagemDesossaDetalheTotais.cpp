@@ -23,10 +23,10 @@ using namespace station;
 namespace {
 
 // The weighing list's nine columns over Q_Principal.
-class ModeloPesagens : public QAbstractTableModel
+class WeighingListModel : public QAbstractTableModel
 {
 public:
-    ModeloPesagens(db::Query &q, QObject *parent) : QAbstractTableModel(parent), m_q(q) {}
+    WeighingListModel(db::Query &q, QObject *parent) : QAbstractTableModel(parent), m_q(q) {}
 
     void reabre(const std::function<void()> &abre)
     {
@@ -111,12 +111,12 @@ private:
 QAbstractTableModel *
 TF_PesagemDesossaDetalhe::criaModeloPrincipal(TF_PesagemDesossaDetalhe *estacao)
 {
-    return new ModeloPesagens(estacao->Q_Principal, estacao);
+    return new WeighingListModel(estacao->Q_Principal, estacao);
 }
 
 void TF_PesagemDesossaDetalhe::abrePrincipal()
 {
-    static_cast<ModeloPesagens *>(m_modeloPrincipal)->reabre([this] {
+    static_cast<WeighingListModel *>(m_modeloPrincipal)->reabre([this] {
         Q_Principal.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"),
                              ordem("ID_ORDEM_PRODUCAO").asInteger());
         Q_Principal.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), qint64(m_board.LocalProducao));
@@ -147,7 +147,7 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
 
 void TF_PesagemDesossaDetalhe::mostraTotais()
 {
-    const auto preenche = [this](const PainelTotal &p, const QString &sufixo) {
+    const auto preenche = [this](const TotalPanel &p, const QString &sufixo) {
         const auto campo = [&](const QString &nome) { return Q_Total.field(nome + sufixo); };
         p.qtdeRegistrada->setText(
             formataQuatroDigitos(campo(QStringLiteral("QTDE_REGISTRADA")).asFloat()));
@@ -169,7 +169,7 @@ void TF_PesagemDesossaDetalhe::mostraTotais()
 
 void TF_PesagemDesossaDetalhe::totaisVisiveis()
 {
-    const VisibilidadeTotais v = visibilidadeTotais(ordem("ORIGEM").asString());
+    const TotalsVisibility v = visibilidadeTotais(ordem("ORIGEM").asString());
     totalOP.painel->setVisible(v.op);
     totalDia.painel->setVisible(v.dia);
     for (QLabel *l : {totalProduto.qtdeRegistrada, totalProduto.unidadeRegistrada,

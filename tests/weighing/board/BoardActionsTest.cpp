@@ -30,7 +30,7 @@ TEST_F(BoardTest, ManualClosingWritesOneLogRowAndClosesTheOrderOnce)
     const qint64 ordem = erp->order(empresa, tabela, produto);
     const QDateTime momento(QDate::currentDate(), QTime(10, 30, 0));
 
-    EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", momento), Encerramento::Encerrada);
+    EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", momento), OrderClosing::Closed);
     EXPECT_EQ(
         scalar(QString("SELECT situacao FROM kolva_pcp.ordem_producao WHERE id_ordem_producao = %1")
                    .arg(ordem))
@@ -48,7 +48,7 @@ TEST_F(BoardTest, ManualClosingWritesOneLogRowAndClosesTheOrderOnce)
     EXPECT_EQ(log.field("liberacao").asInteger(), 0);
 
     // closed already (by this click or by anyone): no second row
-    EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", momento), Encerramento::JaEncerrada);
+    EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", momento), OrderClosing::AlreadyClosed);
     log.open();
     EXPECT_EQ(log.rowCount(), 1);
     EXPECT_FALSE(db().inTransaction());
@@ -76,7 +76,7 @@ TEST_F(BoardTest, ManualClosingIsAllOrNothing)
     exec("DROP TRIGGER recusa ON kolva_pcp.ordem_producao");
     db().startTransaction();
     EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", QDateTime::currentDateTime()),
-              Encerramento::Encerrada);
+              OrderClosing::Closed);
     EXPECT_TRUE(db().inTransaction());
     db().rollback();
     EXPECT_EQ(
@@ -119,18 +119,18 @@ TEST(BoardRules, RowColours)
         QVariant rendimento;
         const char *situacao;
         const char *situacaoTabela;
-        CorTexto cor;
+        RowColour cor;
     };
     const Caso casos[] = {
-        {true, 0, "A", "Iniciada", CorTexto::Selecionada},
-        {false, 0, "A", "Iniciada", CorTexto::Cinza},
-        {false, 0, "P", "Iniciada", CorTexto::Preto},
-        {false, 0, "X", "Iniciada", CorTexto::Estilo},
-        {false, 1, "A", "Programada", CorTexto::Cinza},
-        {false, 1, "P", "Programada", CorTexto::Preto},
-        {false, 1, "P", "Iniciada", CorTexto::Verde},
-        {false, 1, "P", "Concluída", CorTexto::Estilo},
-        {false, QVariant(), "P", "Iniciada", CorTexto::Verde}, // no switch: not 0
+        {true, 0, "A", "Iniciada", RowColour::Selected},
+        {false, 0, "A", "Iniciada", RowColour::Grey},
+        {false, 0, "P", "Iniciada", RowColour::Black},
+        {false, 0, "X", "Iniciada", RowColour::Style},
+        {false, 1, "A", "Programada", RowColour::Grey},
+        {false, 1, "P", "Programada", RowColour::Black},
+        {false, 1, "P", "Iniciada", RowColour::Green},
+        {false, 1, "P", "Concluída", RowColour::Style},
+        {false, QVariant(), "P", "Iniciada", RowColour::Green}, // no switch: not 0
     };
     for (const Caso &c : casos)
         EXPECT_EQ(corDaLinha(c.selecionada, c.rendimento, c.situacao,

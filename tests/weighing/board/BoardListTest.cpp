@@ -65,7 +65,7 @@ TEST_F(BoardTest, StationControlListsOnlyTheOrdersLinkedToThisStation)
     ligaTerminal(ligada, estaEstacao);
     ligaTerminal(daOutra, outraEstacao);
 
-    Filtro controlado;
+    BoardFilter controlado;
     controlado.controlaTerminal = 1;
     EXPECT_EQ(ordens(controlado), QList<qint64>{ligada});
     EXPECT_EQ(ordens({}), (QList<qint64>{ligada, daOutra, semLigacao}));
@@ -111,7 +111,7 @@ TEST_F(BoardTest, SituationFilterOfTypeILines)
     historico(tabelaParada, "S");
     const qint64 desativada = erp->order(empresa, tabelaParada, produto);
 
-    Filtro f;
+    BoardFilter f;
     f.linha = linhaI;
     f.filtraSituacao = 1;
     EXPECT_TRUE(ordens(f).isEmpty()); // every box unchecked: every value "X"
@@ -120,7 +120,7 @@ TEST_F(BoardTest, SituationFilterOfTypeILines)
     f.programada = kProgramada;
     f.desativada = kDesativada;
     EXPECT_EQ(ordens(f), (QList<qint64>{programada, ativa, desativada}));
-    f = Filtro{.linha = linhaI}; // FILTRA_SITUACAO 0 ignores the boxes
+    f = BoardFilter{.linha = linhaI}; // FILTRA_SITUACAO 0 ignores the boxes
     EXPECT_EQ(ordens(f).size(), 3);
 }
 
@@ -137,7 +137,7 @@ TEST_F(BoardTest, WeighingsOfAnotherProductionPlaceAreNotCounted)
     const qint64 soOutro = erp->order(empresa, tabela, produto, pedido("KG"));
     pesagemNoLocal(soOutro, "5.000", outro);
 
-    Filtro f;
+    BoardFilter f;
     f.local = int(aqui);
     EXPECT_EQ(gramas(campo(f, misturada, "PESADAS")), 11250);
     EXPECT_EQ(gramas(campo(f, soOutro, "PESADAS")), 0); // listed, with nothing done here

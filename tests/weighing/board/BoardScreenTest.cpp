@@ -278,7 +278,7 @@ TEST_F(BoardScreen, AFutureDateIsRefusedWithTheFocusBackInTheDateBox)
 
     // typing a date and leaving the box refuses it once
     ativa(board);
-    RespondeMensagens mensagens;
+    MessageAnswerer mensagens;
     board.AdrockDateTimeEdit1->setFocus();
     board.AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(2));
     QTest::keyClick(board.AdrockDateTimeEdit1, Qt::Key_Tab);

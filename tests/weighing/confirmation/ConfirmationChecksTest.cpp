@@ -41,7 +41,7 @@ TEST_F(ConfirmationTest, FamilyChecksFollowTheOrdersLeftoverFlag)
     exec(QStringLiteral("INSERT INTO kolva_pcp.familia (id_familia, descricao,"
                         " referencia_rastreabilidade) VALUES (3, 'Traseiro', 1);"));
     const QString codigo = QString::number(produto.code);
-    FamiliaOrdem f{1, 0, 3, "Traseiro", tabela};
+    OrderFamily f{1, 0, 3, "Traseiro", tabela};
     auto recusa = checarProdutoFamilia(db(), codigo, f);
     ASSERT_TRUE(recusa);
     EXPECT_EQ(recusa->texto, "O Produto " + codigo + " não pertence à Família Traseiro");
@@ -65,7 +65,7 @@ TEST_F(ConfirmationTest, LotParameterMustBeGrantedForTheUserAndSpecies)
                         "INSERT INTO kolva_pcp.parametro_lote_usuario VALUES (5, 'operador');"
                         "INSERT INTO kolva_pcp.parametro_lote_especie VALUES (5, 1);")
              .arg(empresa.codigo));
-    ConsultaLote c{empresa.codigo, "OPERADOR", 1, 5, 0, 0};
+    LotQuery c{empresa.codigo, "OPERADOR", 1, 5, 0, 0};
     EXPECT_TRUE(loteLiberado(db(), c));
     c.idParametroLote = 0; // any lot
     EXPECT_TRUE(loteLiberado(db(), c));

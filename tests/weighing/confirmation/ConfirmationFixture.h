@@ -36,7 +36,7 @@ protected:
     weighing::station::DadosPesagem dados(qint64 pesoGramas, int pecas = 1, qint64 idLote = 0)
     {
         using namespace weighing::station;
-        DadosPesagem d;
+        WeighingData d;
         d.formaEntrada = Leitor;
         d.dataMovimento = QDateTime(QDate(2024, 5, 2), QTime(10, 30));
         d.usuario = QStringLiteral("OPERADOR");
@@ -48,7 +48,7 @@ protected:
         d.dataProducao = QDate(2024, 5, 2);
         d.taraCarretilha = 3300;
         for (qint64 peso : pesosDasPecas(pesoGramas, pecas)) {
-            PecaGravacao p;
+            RecordedPiece p;
             p.peso = peso;
             p.idOrdemProducao = ordem;
             p.codigoProduto = QString::number(produto.code);

@@ -26,10 +26,10 @@ QString flags(db::Database &db)
 TEST_F(ConfirmationTest, OnePieceIsRecordedAndItsLotConsumed)
 {
     const erp::Lot caixa = lote();
-    DadosPesagem d = dados(18500, 1, caixa.id);
+    WeighingData d = dados(18500, 1, caixa.id);
     d.pecas[0].etiqueta = caixa.boxNumber;
     ConfirmationRecording gravacao(db());
-    const QList<PesagemGravada> gravadas = gravacao.gravar(d);
+    const QList<RecordedWeighing> gravadas = gravacao.gravar(d);
     EXPECT_EQ(flags(db()), "0/0"); // reset inside the still-open transaction
     gravacao.commit();
 
@@ -85,7 +85,7 @@ TEST_F(ConfirmationTest, PiecesOfOneLotShareItAndGetConsecutiveNumbers)
 {
     const erp::Lot caixa = lote();
     ConfirmationRecording gravacao(db());
-    const QList<PesagemGravada> gravadas = gravacao.gravar(dados(10001, 3, caixa.id));
+    const QList<RecordedWeighing> gravadas = gravacao.gravar(dados(10001, 3, caixa.id));
     gravacao.commit();
     ASSERT_EQ(gravadas.size(), 3);
     EXPECT_EQ(gravadas[2].numero, 3);
@@ -98,7 +98,7 @@ TEST_F(ConfirmationTest, PiecesOfOneLotShareItAndGetConsecutiveNumbers)
 TEST_F(ConfirmationTest, AFailureOnTheLastPieceLeavesNothing)
 {
     const erp::Lot caixa = lote();
-    DadosPesagem d = dados(30000, 3, caixa.id);
+    WeighingData d = dados(30000, 3, caixa.id);
     d.pecas[2].idQualidadeCarcaca = 999999; // no such quality: the third insert fails
     ConfirmationRecording gravacao(db());
     EXPECT_THROW(gravacao.gravar(d), db::IntegrityError);
@@ -120,9 +120,9 @@ TEST_F(ConfirmationTest, ARefusalInTheCallersTransactionUndoesOnlyThisConfirmati
         primeira.commit();
     }
     ConfirmationRecording gravacao(db(), true);
-    gravacao.antesDaPeca = [](const PecaGravacao &, int indice) {
+    gravacao.antesDaPeca = [](const RecordedPiece &, int indice) {
         if (indice == 1)
-            throw ConfirmationRefused(Recusa{kMsgEtiquetaExpedida, kFonteCaixaMensagem});
+            throw ConfirmationRefused(Refusal{kMsgEtiquetaExpedida, kFonteCaixaMensagem});
     };
     EXPECT_THROW(gravacao.gravar(dados(20000, 2, caixa.id)), ConfirmationRefused);
     EXPECT_TRUE(db().inTransaction());
@@ -149,7 +149,7 @@ TEST_F(ConfirmationTest, AutomaticQuarteringCreatesTheQuarteringAndItsBox)
                         "UPDATE kolva_pcp.parametro_numero_etiqueta SET imprime_empresa = 1;"
                         "SELECT setval('kolva_pcp.sq_numero_caixa', 41)")
              .arg(produto.sequencial));
-    DadosPesagem d = dados(21000);
+    WeighingData d = dados(21000);
     d.formaEntrada = LeitorBalanca;
     d.gerarEstoqueAbate = "X";
     d.taraTotal = 3300;
@@ -157,7 +157,7 @@ TEST_F(ConfirmationTest, AutomaticQuarteringCreatesTheQuarteringAndItsBox)
     d.pecas[0].banda = 1;
     d.pecas[0].tipoPeca = 1;
     ConfirmationRecording gravacao(db());
-    const QList<PesagemGravada> gravadas = gravacao.gravar(d);
+    const QList<RecordedWeighing> gravadas = gravacao.gravar(d);
     gravacao.commit();
 
     ASSERT_EQ(gravadas.size(), 1);
@@ -185,7 +185,7 @@ TEST_F(ConfirmationTest, AutomaticQuarteringCreatesTheQuarteringAndItsBox)
 
 TEST_F(ConfirmationTest, NegativeTaresRefuseBeforeAnythingIsWritten)
 {
-    DadosPesagem d = dados(20000);
+    WeighingData d = dados(20000);
     d.taraCarretilha = -1;
     ConfirmationRecording gravacao(db());
     EXPECT_THROW(gravacao.gravar(d), ConfirmationRefused);
@@ -207,7 +207,7 @@ TEST_F(ConfirmationTest, StationsConfirmingAtOnceGetUniqueNumbersAndOneLotConsum
     ASSERT_EQ(pipe(largada), 0);
     QList<pid_t> filhos;
     for (qint64 idLote : lotes) {
-        const DadosPesagem d = dados(20000, 1, idLote);
+        const WeighingData d = dados(20000, 1, idLote);
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {

@@ -41,7 +41,7 @@ TEST(ConfirmacaoValores, PiecesComeFromTheHookRackOrTheManualQuantity)
 
 TEST(ConfirmacaoValores, LimitsAreInclusiveAndOnlyScaleModesCheckThem)
 {
-    const LimitesPeso l = limitesPeso(20000, 80000, 25000); // 20 kg, 80 %, 25 %
+    const WeightLimits l = limitesPeso(20000, 80000, 25000); // 20 kg, 80 %, 25 %
     EXPECT_EQ(l.minimo, 16000);
     EXPECT_EQ(l.maximo, 25000);
     struct Caso
@@ -70,8 +70,8 @@ TEST(ConfirmacaoValores, LimitsAreInclusiveAndOnlyScaleModesCheckThem)
 
 TEST(ConfirmacaoValores, OutOfLimitWarningAndLogTextShowTheNumbers)
 {
-    const LimitesPeso l = limitesPeso(2000000, 80000, 25000); // 2,000 kg
-    const ChecagemPeso baixo = checarLimitesPeso(Balanca, false, 1, 1500500, l, 41, 12);
+    const WeightLimits l = limitesPeso(2000000, 80000, 25000); // 2,000 kg
+    const WeightCheck baixo = checarLimitesPeso(Balanca, false, 1, 1500500, l, 41, 12);
     EXPECT_EQ(baixo.aviso, "Peso Inválido !!! 1,500.50 abaixo do peso mínimo 1,600.00");
     EXPECT_EQ(baixo.mensagem, "PESO INVÁLIDO - ID_PESAGEM: 41 NÚMERO: 12 PESO: 1500.5 ");
     EXPECT_EQ(checarLimitesPeso(Balanca, false, 1, 2500005, l, 1, 1).aviso,

@@ -10,16 +10,16 @@ using namespace weighing::station;
 namespace {
 
 // A carcass found through its quartering, slaughtered on the order's date, matured 30 h at pH 5.7.
-PecaDestino pecaValida()
+DestinationPiece pecaValida()
 {
-    PecaDestino p;
+    DestinationPiece p;
     p.lado = QStringLiteral("1");
     p.idCarcacaPesagem = 77;
-    p.registro = RegistroAbate{QDate(2026, 12, 10), QStringLiteral("0042"), QStringLiteral("V"),
+    p.registro = DestinationSlaughterRecord{QDate(2026, 12, 10), QStringLiteral("0042"), QStringLiteral("V"),
                                QStringLiteral("C")};
     p.dataAbateOrdem = QDate(2026, 12, 10);
-    p.leiturasPh = {LeituraPh{1, 30, 5.7, QStringLiteral("EX"), QStringLiteral("3 - Câmara 3")}};
-    p.procedencias = {RegraProcedencia{QStringLiteral("SIS"), QStringLiteral("UE"),
+    p.leiturasPh = {DestinationPhReading{1, 30, 5.7, QStringLiteral("EX"), QStringLiteral("3 - Câmara 3")}};
+    p.procedencias = {DestinationOriginRule{QStringLiteral("SIS"), QStringLiteral("UE"),
                                        QStringLiteral("União Europeia"), QStringLiteral("Sisbov"),
                                        true, false, QString()}};
     p.minimoMesesCronologia = 12;
@@ -28,9 +28,9 @@ PecaDestino pecaValida()
     return p;
 }
 
-ExigenciasDestino tudoExigido()
+DestinationRequirements tudoExigido()
 {
-    ExigenciasDestino e;
+    DestinationRequirements e;
     e.dataAbate = e.ph = e.tempoMaturacao = e.classificadoAbate = e.exigenciaCronologia = true;
     e.qtdeTempoMaturacao = 24;
     e.modeloRastreabilidade = 3;
@@ -49,16 +49,16 @@ TEST(StationDestino, ValidPiecePassesAndExemptionsSkipEveryCheck)
 {
     EXPECT_FALSE(validarMercadoDestino(tudoExigido(), pecaValida()));
 
-    PecaDestino semCarcaca; // no carcass at all would otherwise be refused first
+    DestinationPiece semCarcaca; // no carcass at all would otherwise be refused first
     semCarcaca.operacao = QStringLiteral("R");
     EXPECT_FALSE(validarMercadoDestino(tudoExigido(), semCarcaca));
     semCarcaca.operacao.clear();
     semCarcaca.formaMovimentacao = QStringLiteral("S");
     EXPECT_FALSE(validarMercadoDestino(tudoExigido(), semCarcaca));
     semCarcaca.formaMovimentacao.clear();
-    semCarcaca.lote = LoteLido{true, QStringLiteral("C123"), false}; // received, never quartered
+    semCarcaca.lote = DestinationLotRead{true, QStringLiteral("C123"), false}; // received, never quartered
     EXPECT_FALSE(validarMercadoDestino(tudoExigido(), semCarcaca));
-    semCarcaca.lote = LoteLido{true, QStringLiteral("R123"), false}; // a return box is checked
+    semCarcaca.lote = DestinationLotRead{true, QStringLiteral("R123"), false}; // a return box is checked
     ASSERT_TRUE(validarMercadoDestino(tudoExigido(), semCarcaca));
     EXPECT_TRUE(validarMercadoDestino(tudoExigido(), semCarcaca)
                     ->mensagem.startsWith(QStringLiteral(
@@ -67,22 +67,22 @@ TEST(StationDestino, ValidPiecePassesAndExemptionsSkipEveryCheck)
 
 TEST(StationDestino, NoRequirementsNeedNoCarcassButOriginsStillCount)
 {
-    PecaDestino p;
+    DestinationPiece p;
     p.habilitadoUE = true;
-    EXPECT_FALSE(validarMercadoDestino(ExigenciasDestino{}, p));
+    EXPECT_FALSE(validarMercadoDestino(DestinationRequirements{}, p));
 
     p = pecaValida();
     p.procedencias.clear();
-    const auto r = validarMercadoDestino(ExigenciasDestino{}, p);
+    const auto r = validarMercadoDestino(DestinationRequirements{}, p);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->mensagem.contains(QStringLiteral("Acesse o cadastro de \"Destino Abate\"")));
     EXPECT_FALSE(r->erroEtqGancheira);
     p.lendoGancheira = true; // a hook-rack read fails with it
-    EXPECT_TRUE(validarMercadoDestino(ExigenciasDestino{}, p)->erroEtqGancheira);
+    EXPECT_TRUE(validarMercadoDestino(DestinationRequirements{}, p)->erroEtqGancheira);
     p.lendoGancheira = false;
     p.habilitadoUE = false;
     p.desclassificacoes.clear();
-    EXPECT_FALSE(validarMercadoDestino(ExigenciasDestino{}, p));
+    EXPECT_FALSE(validarMercadoDestino(DestinationRequirements{}, p));
 }
 
 TEST(StationDestino, EachRequirementRefusesWithItsMessage)
@@ -90,24 +90,24 @@ TEST(StationDestino, EachRequirementRefusesWithItsMessage)
     struct Caso
     {
         const char *nome;
-        std::function<void(ExigenciasDestino &, PecaDestino &)> muda;
+        std::function<void(DestinationRequirements &, DestinationPiece &)> muda;
         QString mensagem;
         int tamanho;
         bool somErro;
     };
     const Caso casos[] = {
         {"lot disqualified",
-         [](ExigenciasDestino &, PecaDestino &p) { p.desclassificacaoLote = QStringLiteral("UE"); },
+         [](DestinationRequirements &, DestinationPiece &p) { p.desclassificacaoLote = QStringLiteral("UE"); },
          QStringLiteral("Operação não permitida!\rEsta carcaça pertence a um lote desclassificado "
                         "para o Mercado de Destino UE!"),
          18, false},
         {"origin not allowed",
-         [](ExigenciasDestino &, PecaDestino &p) { p.procedencias[0].permitir = false; },
+         [](DestinationRequirements &, DestinationPiece &p) { p.procedencias[0].permitir = false; },
          QStringLiteral("O Mercado Destino \"UE\" - União Europeia da O.V. não permite carcaças "
                         "habilitada para \"SIS\" - Sisbov"),
          18, false},
         {"chile classification of side A",
-         [](ExigenciasDestino &, PecaDestino &p) {
+         [](DestinationRequirements &, DestinationPiece &p) {
              p.procedencias[0].exigeClassificacaoChile = true;
              p.procedencias[0].classificacoesPermitidas = QStringLiteral("C;U");
          },
@@ -115,27 +115,27 @@ TEST(StationDestino, EachRequirementRefusesWithItsMessage)
                         "Chile \"V\""),
          18, false},
         {"order without slaughter date",
-         [](ExigenciasDestino &, PecaDestino &p) { p.dataAbateOrdem.reset(); },
+         [](DestinationRequirements &, DestinationPiece &p) { p.dataAbateOrdem.reset(); },
          QStringLiteral("Operação não Pemitida! É necessário informar a Data de Abate para a Ordem "
                         "de Produção na Aba \"Lote Matéria-Prima\"."),
          20, true},
         {"other slaughter date",
-         [](ExigenciasDestino &, PecaDestino &p) { p.registro->dataAbate = QDate(2026, 12, 9); },
+         [](DestinationRequirements &, DestinationPiece &p) { p.registro->dataAbate = QDate(2026, 12, 9); },
          QStringLiteral("A data de abate da ordem de produção (10/12/2026) não é a mesma do abate "
                         "da carcaça (09/12/2026). \rE o destino informado na Ordem de Venda exige "
                         "que essas datas sejam iguais.!"),
          20, true},
-        {"no pH reading", [](ExigenciasDestino &, PecaDestino &p) { p.leiturasPh.clear(); },
+        {"no pH reading", [](DestinationRequirements &, DestinationPiece &p) { p.leiturasPh.clear(); },
          QStringLiteral("PH não informado para esta Carcaça!\rData Abate: 10/12/2026\rSequência: "
                         "0042"),
          22, true},
         {"pH outside the narrowest range",
-         [](ExigenciasDestino &, PecaDestino &p) { p.leiturasPh[0].valorPh = 5.95; },
+         [](DestinationRequirements &, DestinationPiece &p) { p.leiturasPh[0].valorPh = 5.95; },
          QStringLiteral("Esta carcaça não está classificada por PH!\rPH Carcaça = 5.95\rPH Mercado "
                         "Destino = 5.5 a 5.9"),
          22, true},
         {"pH not EX without UE",
-         [](ExigenciasDestino &, PecaDestino &p) {
+         [](DestinationRequirements &, DestinationPiece &p) {
              p.habilitadoUE = false;
              p.leiturasPh[0].resultadoClassificacao = QStringLiteral("NR");
          },
@@ -144,7 +144,7 @@ TEST(StationDestino, EachRequirementRefusesWithItsMessage)
                         "verificado.!!"),
          20, false},
         {"pH NE on model 1",
-         [](ExigenciasDestino &e, PecaDestino &p) {
+         [](DestinationRequirements &e, DestinationPiece &p) {
              p.habilitadoUE = false;
              e.modeloRastreabilidade = 1;
              p.leiturasPh[0].resultadoClassificacao = QStringLiteral("NE");
@@ -154,19 +154,19 @@ TEST(StationDestino, EachRequirementRefusesWithItsMessage)
                         "Venda exige que o PH seja verificado.!!"),
          20, false},
         {"room not matured",
-         [](ExigenciasDestino &, PecaDestino &p) { p.leiturasPh[0].maturacao = 0; },
+         [](DestinationRequirements &, DestinationPiece &p) { p.leiturasPh[0].maturacao = 0; },
          QStringLiteral("A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na "
                         "Digitação de PH!!"),
          22, false},
         {"too short maturation",
-         [](ExigenciasDestino &, PecaDestino &p) { p.leiturasPh[0].horas = 20; },
+         [](DestinationRequirements &, DestinationPiece &p) { p.leiturasPh[0].horas = 20; },
          QStringLiteral("A quantidade de tempo de maturação - 24 hora(s) -  é maior que o "
                         "intervalo entre o fechamento e a abertura da câmara (3 - Câmara 3) - 20 "
                         "hora(s) -. \rE o destino informado na Ordem de Venda exige que seja "
                         "maior ou igual.!!"),
          20, true},
         {"carcass disqualified",
-         [](ExigenciasDestino &, PecaDestino &p) {
+         [](DestinationRequirements &, DestinationPiece &p) {
              p.desclassificacoes = {{QStringLiteral("UE"), QStringLiteral("Hematoma")},
                                     {QStringLiteral("UE"), QStringLiteral("Abscesso")}};
          },
@@ -174,7 +174,7 @@ TEST(StationDestino, EachRequirementRefusesWithItsMessage)
                         "Destino UE\rMotivo(s) :Hematoma , Abscesso"),
          18, false},
         {"carcass too old",
-         [](ExigenciasDestino &e, PecaDestino &p) {
+         [](DestinationRequirements &e, DestinationPiece &p) {
              e.mesMaximoCronologia = 24;
              p.minimoMesesCronologia = 24;
              p.maximoMesesCronologia = 30;
@@ -185,8 +185,8 @@ TEST(StationDestino, EachRequirementRefusesWithItsMessage)
          18, true},
     };
     for (const Caso &c : casos) {
-        ExigenciasDestino e = tudoExigido();
-        PecaDestino p = pecaValida();
+        DestinationRequirements e = tudoExigido();
+        DestinationPiece p = pecaValida();
         c.muda(e, p);
         const auto r = validarMercadoDestino(e, p);
         ASSERT_TRUE(r) << c.nome;
@@ -198,13 +198,13 @@ TEST(StationDestino, EachRequirementRefusesWithItsMessage)
 
 TEST(StationDestino, RangeBoundsAndSwitchesThatTurnChecksOff)
 {
-    ExigenciasDestino e = tudoExigido();
-    PecaDestino p = pecaValida();
+    DestinationRequirements e = tudoExigido();
+    DestinationPiece p = pecaValida();
     for (double ph : {5.5, 5.9}) { // bounds included
         p.leiturasPh[0].valorPh = ph;
         EXPECT_FALSE(validarMercadoDestino(e, p)) << ph;
     }
-    p.leiturasPh.append(LeituraPh{1, 30, 5.4, QStringLiteral("EX"), QString()});
+    p.leiturasPh.append(DestinationPhReading{1, 30, 5.4, QStringLiteral("EX"), QString()});
     EXPECT_TRUE(validarMercadoDestino(e, p)); // every reading must be inside
     p.leiturasPh[1].valorPh = 5.6;
 

@@ -61,9 +61,9 @@ protected:
         caixa = destinos->caixaQuarteada(empresa, produto, carcaca, "R0001");
     }
 
-    ContextoDestino contexto() const
+    DestinationContext contexto() const
     {
-        ContextoDestino c;
+        DestinationContext c;
         c.idOrdemProducao = ordem;
         c.dataAbate = kAbate;
         c.lado = "1";
@@ -88,7 +88,7 @@ protected:
 TEST_F(DestinoStatements, RequirementsAggregateToTheStrictestDestination)
 {
     // Without sales orders nothing is required and the defaults stand.
-    VerificaDestino v = verificaDestino(db(), ordem);
+    DestinationOrder v = verificaDestino(db(), ordem);
     EXPECT_FALSE(v.exigencias.dataAbate || v.exigencias.ph || v.exigencias.tempoMaturacao ||
                  v.exigencias.classificadoAbate || v.exigencias.exigenciaCronologia);
     EXPECT_EQ(v.dataAbateOp, QDate(1900, 1, 1));
@@ -131,7 +131,7 @@ TEST_F(DestinoStatements, RequirementsAggregateToTheStrictestDestination)
         destinos->vende(empresa, tabela, destinos->destino(d));
 
     v = verificaDestino(db(), ordem);
-    const ExigenciasDestino &e = v.exigencias;
+    const DestinationRequirements &e = v.exigencias;
     EXPECT_TRUE(e.ph && e.exigenciaCronologia && e.dataAbate);
     EXPECT_FALSE(e.tempoMaturacao || e.classificadoAbate);
     EXPECT_DOUBLE_EQ(e.minimoPh, 5.5);
@@ -155,7 +155,7 @@ TEST_F(DestinoStatements, RequirementsWithoutLimitsDefaultToTheWidestRange)
     d.sigla = "MI";
     d.ph = true; // checks pH but names no limits
     destinos->vende(empresa, tabela, destinos->destino(d));
-    const ExigenciasDestino e = verificaDestino(db(), ordem).exigencias;
+    const DestinationRequirements e = verificaDestino(db(), ordem).exigencias;
     EXPECT_DOUBLE_EQ(e.minimoPh, 0);
     EXPECT_DOUBLE_EQ(e.maximoPh, 99);
     EXPECT_EQ(e.mesMinimoCronologia, 0);
@@ -253,7 +253,7 @@ TEST_F(DestinoStatements, PhReadingsComeFromTheColdRoomThenTheTrackedReception)
                         " VALUES (1, %1, 30.5, 5.65), (2, %1, NULL, 5.8)")
              .arg(c.idRegistroAbate));
     destinos->leituraPh(empresa, c.idRegistroAbate, "5.72", 26);
-    const QList<LeituraPh> l = leiturasPh(db(), c.idRegistroAbate);
+    const QList<DestinationPhReading> l = leiturasPh(db(), c.idRegistroAbate);
     ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(l[0].camara, "3 - Câmara 3");
     EXPECT_EQ(l[0].horas, 26);
@@ -291,7 +291,7 @@ TEST_F(DestinoStatements, TwoPhRangesAcceptOnlyTheirOverlap)
                                      std::pair{"5.9", true}, std::pair{"6.0", false}}) {
         exec(QStringLiteral("UPDATE kolva_pec.historico_abertura_camara_item SET valor_ph = %1")
                  .arg(ph));
-        const ResultadoDestino r = ValidarMercadoDestino(db(), contexto());
+        const DestinationResult r = ValidarMercadoDestino(db(), contexto());
         EXPECT_EQ(!r.recusa, aceita) << ph;
         if (r.recusa) {
             EXPECT_EQ(r.recusa->mensagem,
@@ -305,7 +305,7 @@ TEST_F(DestinoStatements, TwoPhRangesAcceptOnlyTheirOverlap)
 TEST_F(DestinoStatements, PieceMeetingEveryRequirementPassesAndTheCarcassIsFound)
 {
     exigeTudo();
-    const ResultadoDestino r = ValidarMercadoDestino(db(), contexto());
+    const DestinationResult r = ValidarMercadoDestino(db(), contexto());
     EXPECT_FALSE(r.recusa) << (r.recusa ? r.recusa->mensagem.toStdString() : "");
     EXPECT_EQ(r.id_registro_abate, carcaca.idRegistroAbate);
     EXPECT_EQ(r.id_carcaca_pesagem, carcaca.idCarcacaPesagem);
@@ -321,35 +321,35 @@ TEST_F(DestinoStatements, EachRequirementRefusesWithItsMessage)
     struct Caso
     {
         const char *nome;
-        std::function<void(ContextoDestino &)> muda;
+        std::function<void(DestinationContext &)> muda;
         QString inicio; // the message starts with it
         int tamanho;
     };
     const Caso casos[] = {
-        {"order without slaughter date", [](ContextoDestino &c) { c.dataAbate.reset(); },
+        {"order without slaughter date", [](DestinationContext &c) { c.dataAbate.reset(); },
          "Operação não Pemitida! É necessário informar a Data de Abate", 20},
         {"carcass of another day",
-         [&](ContextoDestino &) {
+         [&](DestinationContext &) {
              exec("UPDATE kolva_pec.registro_abate SET data_abate = date '2026-12-09'");
          },
          "A data de abate da ordem de produção (10/12/2026) não é a mesma do abate da carcaça "
          "(09/12/2026). \rE o destino",
          20},
         {"no pH reading",
-         [&](ContextoDestino &) { exec("DELETE FROM kolva_pec.historico_abertura_camara_item"); },
+         [&](DestinationContext &) { exec("DELETE FROM kolva_pec.historico_abertura_camara_item"); },
          "PH não informado para esta Carcaça!\rData Abate: 10/12/2026\rSequência: 42", 22},
         {"pH out of range",
-         [&](ContextoDestino &) {
+         [&](DestinationContext &) {
              exec("UPDATE kolva_pec.historico_abertura_camara_item SET valor_ph = 5.95");
          },
          "Esta carcaça não está classificada por PH!\rPH Carcaça = 5.95", 22},
         {"room not marked as matured",
-         [&](ContextoDestino &) {
+         [&](DestinationContext &) {
              exec("UPDATE kolva_pec.historico_abertura_camara SET maturacao = 0");
          },
          "A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada", 22},
         {"maturation too short",
-         [&](ContextoDestino &) {
+         [&](DestinationContext &) {
              exec("UPDATE kolva_pec.historico_abertura_camara"
                   " SET data_abertura_camara = data_fechamento_camara + interval '20 hours'");
          },
@@ -357,29 +357,29 @@ TEST_F(DestinoStatements, EachRequirementRefusesWithItsMessage)
          "fechamento e a abertura da câmara (3 - Câmara 3) - 20 hora(s) -. ",
          20},
         {"disqualified slaughter lot",
-         [&](ContextoDestino &) { destinos->loteDesclassificado(carcaca.idLoteAbate, ue_); },
+         [&](DestinationContext &) { destinos->loteDesclassificado(carcaca.idLoteAbate, ue_); },
          "Operação não permitida!\rEsta carcaça pertence a um lote desclassificado para o "
          "Mercado de Destino UE!",
          18},
         {"disqualified carcass side",
-         [&](ContextoDestino &) {
+         [&](DestinationContext &) {
              destinos->anomalia(carcaca.idRegistroAbate, ue_, "Hematoma", "A");
          },
          "Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino "
          "UE\rMotivo(s) :Hematoma",
          18},
         {"origin not allowed",
-         [&](ContextoDestino &) {
+         [&](DestinationContext &) {
              exec("UPDATE kolva_pec.destino_abate_procedencia SET permitir = 0");
          },
          "O Mercado Destino \"UE\" - Destino UE da O.V. não permite carcaças habilitada para "
          "\"HUE\" - Origem HUE",
          18},
         {"no origin rules",
-         [&](ContextoDestino &) { exec("DELETE FROM kolva_pec.destino_abate_procedencia"); },
+         [&](DestinationContext &) { exec("DELETE FROM kolva_pec.destino_abate_procedencia"); },
          "Não está parametrizado as procedências do Mercado Destino", 18},
         {"carcass of 24-30 months for 12-24",
-         [&](ContextoDestino &c) {
+         [&](DestinationContext &c) {
              exec("UPDATE kolva_pec.destino_abate SET mes_maximo_cronologia = 24");
              c.minimoMesesCronologia = 24;
              c.maximoMesesCronologia = 30;
@@ -388,14 +388,14 @@ TEST_F(DestinoStatements, EachRequirementRefusesWithItsMessage)
          "Venda que prevê Cronologia de \"12 à 24\". ",
          18},
         {"box not made by quartering",
-         [&](ContextoDestino &) { exec("DELETE FROM kolva_pcp.quarteio"); },
+         [&](DestinationContext &) { exec("DELETE FROM kolva_pcp.quarteio"); },
          "A etiqueta lida não foi gerada pela pesagem de Quarteio!", 16},
     };
     for (const Caso &c : casos) {
         db().startTransaction();
-        ContextoDestino contexto = this->contexto();
+        DestinationContext contexto = this->contexto();
         c.muda(contexto);
-        const ResultadoDestino r = ValidarMercadoDestino(db(), contexto);
+        const DestinationResult r = ValidarMercadoDestino(db(), contexto);
         db().rollback();
         ASSERT_TRUE(r.recusa) << c.nome;
         EXPECT_TRUE(r.recusa->mensagem.startsWith(c.inicio))
@@ -410,27 +410,27 @@ TEST_F(DestinoStatements, SwitchesAndSidesThatLetThePiecePass)
     struct Caso
     {
         const char *nome;
-        std::function<void(ContextoDestino &)> muda;
+        std::function<void(DestinationContext &)> muda;
     };
     const Caso casos[] = {
         {"origin not allowed without UE",
-         [&](ContextoDestino &c) {
+         [&](DestinationContext &c) {
              exec("UPDATE kolva_pec.destino_abate_procedencia SET permitir = 0");
              c.habilitadoUE = false;
          }},
         {"anomaly of the other side",
-         [&](ContextoDestino &) {
+         [&](DestinationContext &) {
              destinos->anomalia(carcaca.idRegistroAbate, ue_, "Hematoma", "B");
          }},
         {"anomaly that disqualifies for another market",
-         [&](ContextoDestino &) {
+         [&](DestinationContext &) {
              erp::DestinoSpec outro;
              outro.sigla = "CHN";
              destinos->anomalia(carcaca.idRegistroAbate, destinos->destino(outro), "Hematoma");
          }},
-        {"reprocessing order", [](ContextoDestino &c) { c.operacao = "R"; }},
+        {"reprocessing order", [](DestinationContext &c) { c.operacao = "R"; }},
         {"ids already known from the label",
-         [&](ContextoDestino &c) {
+         [&](DestinationContext &c) {
              exec("DELETE FROM kolva_pcp.quarteio");
              c.id_registro_abate = carcaca.idRegistroAbate;
              c.id_carcaca_pesagem = carcaca.idCarcacaPesagem;
@@ -438,9 +438,9 @@ TEST_F(DestinoStatements, SwitchesAndSidesThatLetThePiecePass)
     };
     for (const Caso &c : casos) {
         db().startTransaction();
-        ContextoDestino contexto = this->contexto();
+        DestinationContext contexto = this->contexto();
         c.muda(contexto);
-        const ResultadoDestino r = ValidarMercadoDestino(db(), contexto);
+        const DestinationResult r = ValidarMercadoDestino(db(), contexto);
         db().rollback();
         EXPECT_FALSE(r.recusa) << c.nome << ": "
                                << (r.recusa ? r.recusa->mensagem.toStdString() : "");
@@ -451,7 +451,7 @@ TEST_F(DestinoStatements, ReceivedBoxNeverQuarteredPassesWithoutCarcass)
 {
     exigeTudo();
     caixa = destinos->caixaRecebida(empresa, produto, "C0000123");
-    ResultadoDestino r = ValidarMercadoDestino(db(), contexto());
+    DestinationResult r = ValidarMercadoDestino(db(), contexto());
     EXPECT_FALSE(r.recusa);
     EXPECT_FALSE(r.registro);
 
@@ -471,7 +471,7 @@ TEST_F(DestinoStatements, OrderRequiringNothingDoesNotNeedTheCarcass)
     erp::LotSpec nuncaQuarteada;
     nuncaQuarteada.boxNumber = "R0005";
     caixa = erp->lot(empresa, produto, nuncaQuarteada);
-    ResultadoDestino r = ValidarMercadoDestino(db(), contexto());
+    DestinationResult r = ValidarMercadoDestino(db(), contexto());
     EXPECT_FALSE(r.recusa);
     EXPECT_FALSE(r.registro);
     EXPECT_EQ(r.id_carcaca_pesagem, 0);
@@ -481,7 +481,7 @@ TEST_F(DestinoStatements, OrderRequiringNothingDoesNotNeedTheCarcass)
     spec.dataAbate = kAbate;
     spec.origemA = destinos->origem("NHU");
     carcaca = destinos->carcaca(empresa, spec);
-    ContextoDestino c = contexto();
+    DestinationContext c = contexto();
     c.id_carcaca_pesagem = carcaca.idCarcacaPesagem;
     r = ValidarMercadoDestino(db(), c);
     ASSERT_TRUE(r.recusa);

@@ -164,7 +164,7 @@ TEST_F(BalancaEstacaoTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
     // In motion: gross, net after the 1 kg tare, yellow above the minimum.
     ASSERT_TRUE(waitUntil([&] { return Label8->text() == u"5.000"; }));
     EXPECT_EQ(Label22->text(), QStringLiteral("4.000"));
-    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Amarelo));
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Yellow));
     EXPECT_TRUE(confirmados.empty());
 
     sim.send("12.345 stable");
@@ -174,7 +174,7 @@ TEST_F(BalancaEstacaoTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
     EXPECT_EQ(confirmados[0].edit2, QStringLiteral("11.345"));
     EXPECT_TRUE(B_Confirma->isEnabled());
     EXPECT_EQ(Label22->text(), QStringLiteral("11.345"));
-    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Verde));
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Green));
 
     // The same piece stays on the scale: not confirmed again.
     devtest::spin(300);
@@ -185,7 +185,7 @@ TEST_F(BalancaEstacaoTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
     sim.send("0.8 unstable");
     ASSERT_TRUE(waitUntil([&] { return estado.Nova_Pesagem; }));
     EXPECT_EQ(Label22->text(), QStringLiteral("-0.200"));
-    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Vermelho));
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Red));
     sim.send("12.345 stable");
     ASSERT_TRUE(waitUntil([&] { return confirmados.size() == 2; }));
 }
@@ -309,7 +309,7 @@ TEST_F(BalancaEstacaoTest, LeituraFixaPedeDuasLeiturasEstaveisIguais)
     par->write(lider.frame());
     ASSERT_TRUE(waitUntil([&] { return Edit2->text() == u"11.345"; }));
     EXPECT_TRUE(B_Confirma->isEnabled());
-    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Verde));
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Green));
 }
 
 TEST_F(BalancaEstacaoTest, FormaEntradaRecusaConfiguracaoQueFalta)

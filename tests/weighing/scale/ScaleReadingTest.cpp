@@ -61,7 +61,7 @@ protected:
 
     StationState estado;
     ScaleReading leitura{estado};
-    EntradaLeitura e;
+    ReadingInput e;
 };
 
 // One frame of a sequence; `confirma`: the confirmation records the offer (as it does, it
@@ -153,7 +153,7 @@ TEST_P(Sequencias, OfereceQuandoEhPesagemNova)
     for (std::size_t i = 0; i < c.passos.size(); ++i) {
         const Passo &p = c.passos[i];
         const QString quadro = c.generica ? generico(p.kg, p.estavel) : lider(p.kg, p.estavel);
-        const SaidaLeitura s = leitura.leitura(quadro, e, c.generica);
+        const ReadingOutput s = leitura.leitura(quadro, e, c.generica);
         SCOPED_TRACE(testing::Message() << "frame " << i << " " << p.kg);
         if (p.oferecido) {
             ASSERT_TRUE(s.pesoOferecido.has_value());
@@ -196,7 +196,7 @@ TEST_F(Leitura, OfertaAutomaticaManualEEtiquetaDeLeitorTeclado)
     e.etiquetaManual = true;
     e.tipoLeitor = QStringLiteral("L");
     estado.formaEntrada = LeitorBalanca;
-    SaidaLeitura s = leitura.leituraGenerica(generico("8.000", true), e);
+    ReadingOutput s = leitura.leituraGenerica(generico("8.000", true), e);
     EXPECT_FALSE(s.clicarConfirma);
     EXPECT_EQ(s.etiquetaManual, std::optional<bool>(true));
     EXPECT_TRUE(estado.leitor_usb);
@@ -219,7 +219,7 @@ TEST_F(Leitura, NovaPesagemAposEtiquetaComparaComUltimoPesoEmCentesimos)
         estado.Nova_Pesagem = false;
         estado.v_validar_nova_pesagem = true;
         e.pesoLinhaAtual = c.ultimo;
-        const SaidaLeitura s = leitura.leituraGenerica(generico("12.340", true), e);
+        const ReadingOutput s = leitura.leituraGenerica(generico("12.340", true), e);
         EXPECT_EQ(s.pesoOferecido.has_value(), c.oferece) << c.ultimo.value_or(-1);
         EXPECT_FALSE(estado.v_validar_nova_pesagem);
     }
@@ -257,28 +257,28 @@ TEST_F(Leitura, TextosECoresDoPeso)
         bool estavel;
         qint64 tara;
         const char *liquido;
-        CorPeso cor;
+        WeightColour cor;
     };
     // Minimum 2 kg. Generic: stable by the net sign, in motion by the gross against the
     // minimum. Fixed: below the minimum red, else by stability.
     const Caso casos[] = {
-        {true, "12.345", true, 500, "11.845", CorPeso::Verde},
-        {true, "0.300", true, 500, "-0.200", CorPeso::Vermelho},
-        {true, "2.000", false, 500, "1.500", CorPeso::Amarelo},
-        {true, "1.999", false, 0, "1.999", CorPeso::Vermelho},
-        {false, "12.345", true, 500, "11.845", CorPeso::Verde},
-        {false, "12.345", false, 500, "11.845", CorPeso::Amarelo},
-        {false, "1.500", true, 0, "1.500", CorPeso::Vermelho},
+        {true, "12.345", true, 500, "11.845", WeightColour::Green},
+        {true, "0.300", true, 500, "-0.200", WeightColour::Red},
+        {true, "2.000", false, 500, "1.500", WeightColour::Yellow},
+        {true, "1.999", false, 0, "1.999", WeightColour::Red},
+        {false, "12.345", true, 500, "11.845", WeightColour::Green},
+        {false, "12.345", false, 500, "11.845", WeightColour::Yellow},
+        {false, "1.500", true, 0, "1.500", WeightColour::Red},
     };
     for (const Caso &c : casos) {
         e.taraTotal = c.tara;
         e.taraExibida = c.tara;
-        const SaidaLeitura s = leitura.leitura(
+        const ReadingOutput s = leitura.leitura(
             c.generica ? generico(c.kg, c.estavel) : lider(c.kg, c.estavel), e, c.generica);
         SCOPED_TRACE(c.kg);
         EXPECT_EQ(s.bruto, std::optional<QString>(QString::fromLatin1(c.kg)));
         EXPECT_EQ(s.liquido, std::optional<QString>(QString::fromLatin1(c.liquido)));
-        EXPECT_EQ(s.corLiquido, std::optional<CorPeso>(c.cor));
+        EXPECT_EQ(s.corLiquido, std::optional<WeightColour>(c.cor));
     }
 }
 
@@ -306,14 +306,14 @@ TEST_F(Leitura, RespostaSobDemandaEhOPesoGravado)
         SCOPED_TRACE(generica ? "generica" : "fixa");
         estado.Pesando = false;
         estado.Peso_Gravar = 55555;
-        const SaidaLeitura s = leitura.respostaSobDemanda(
+        const ReadingOutput s = leitura.respostaSobDemanda(
             generica ? generico("3.200", true) : lider("3.200", true), e, generica);
         EXPECT_EQ(estado.Peso_Gravar, 2200);
         EXPECT_EQ(s.pesoOferecido, std::optional<QString>(QStringLiteral("2.200")));
         EXPECT_EQ(s.bruto, std::optional<QString>(QStringLiteral("3.200")));
 
         estado.Peso_Gravar = 55555;
-        const SaidaLeitura ruim = leitura.respostaSobDemanda(QStringLiteral("lixo"), e, false);
+        const ReadingOutput ruim = leitura.respostaSobDemanda(QStringLiteral("lixo"), e, false);
         EXPECT_EQ(estado.Peso_Gravar, 0);
         EXPECT_EQ(ruim.pesoOferecido, std::optional<QString>(QStringLiteral("0.000")));
     }
@@ -330,7 +330,7 @@ TEST_F(Leitura, ForaDaPesagemSoRearmaAbaixoDoMinimoSemContarORecipiente)
     leitura.leituraGenerica(generico("2.500", true), e);
     EXPECT_TRUE(estado.Nova_Pesagem);
     // The fixed routine reads nothing while no weighing is open.
-    const SaidaLeitura s = leitura.leituraFixa(lider("9.000", true), e);
+    const ReadingOutput s = leitura.leituraFixa(lider("9.000", true), e);
     EXPECT_FALSE(s.bruto);
     EXPECT_EQ(leitura.contador, 0);
 }
@@ -341,7 +341,7 @@ TEST_F(Leitura, ChaveDaBalanca)
     estado.arquivo_balanca = QStringLiteral("/tmp/balanca.txt");
     leitura.leituraFixa(lider("9.000", true), e);
     ASSERT_EQ(leitura.contador, 1);
-    SaidaLeitura s = leitura.ligar(e);
+    ReadingOutput s = leitura.ligar(e);
     EXPECT_EQ(leitura.contador, 0);
     EXPECT_EQ(leitura.nPeso1, -1);
     EXPECT_TRUE(s.focarPeso);
@@ -351,7 +351,7 @@ TEST_F(Leitura, ChaveDaBalanca)
     EXPECT_EQ(s.pesoOferecido, std::optional<QString>(QStringLiteral("-3.300")));
     EXPECT_EQ(s.bruto, std::optional<QString>(QStringLiteral("0.000")));
     EXPECT_EQ(s.liquido, std::optional<QString>(QStringLiteral("-3.300")));
-    EXPECT_EQ(s.corLiquido, std::optional<CorPeso>(CorPeso::Vermelho));
+    EXPECT_EQ(s.corLiquido, std::optional<WeightColour>(WeightColour::Red));
     EXPECT_FALSE(estado.Nova_Pesagem);
     e.pesagemManual = true;
     EXPECT_EQ(leitura.desligar(e).confirmaHabilitado, std::optional<bool>(true));

@@ -8,7 +8,7 @@ using namespace weighing::station;
 TEST(StationTares, TotalTareAndDisplays)
 {
     // Gross 103.000 with trolley 3.3 and no hook rack: tare -3.300, net 99.700.
-    Taras t;
+    Tares t;
     t.carretilha = 3300;
     EXPECT_EQ(textoTara(taraTotal(t)), QStringLiteral("-3.300"));
     EXPECT_EQ(pesoLiquido(103000, taraTotal(t)), 99700);
@@ -23,7 +23,7 @@ TEST(StationTares, TotalTareAndDisplays)
 
 TEST(StationTares, ContainerWithRods)
 {
-    const TaraRecipiente r = taraRecipiente(12500, 4, 750);
+    const ContainerTare r = taraRecipiente(12500, 4, 750);
     EXPECT_EQ(r.peso, 12500);
     EXPECT_EQ(r.varas, 3000);
     EXPECT_EQ(r.total, 15500);
@@ -37,16 +37,16 @@ TEST(StationTares, ProductAndFixedTares)
     EXPECT_EQ(taraDoProduto(0, false, 3000, 3300), 3300);   // else the field keeps its value
     EXPECT_EQ(taraDoProduto(-5, false, 3000, 3300), 3300);
 
-    TarasFixas f = tarasFixas(std::nullopt, 3300, 0);
+    FixedTares f = tarasFixas(std::nullopt, 3300, 0);
     EXPECT_EQ(f.carretilha, 3300);
     EXPECT_FALSE(f.fixa);
     EXPECT_TRUE(f.editaveis);
-    f = tarasFixas(ParametrosTara{true, 2800, 900}, 3300, 0);
+    f = tarasFixas(TareParameters{true, 2800, 900}, 3300, 0);
     EXPECT_EQ(f.carretilha, 2800);
     EXPECT_EQ(f.gancheira, 900);
     EXPECT_TRUE(f.fixa);
     EXPECT_FALSE(f.editaveis);
-    f = tarasFixas(ParametrosTara{false, 2800, 900}, 3300, 0);
+    f = tarasFixas(TareParameters{false, 2800, 900}, 3300, 0);
     EXPECT_EQ(f.carretilha, 3300);
     EXPECT_TRUE(f.editaveis);
 }
@@ -62,7 +62,7 @@ TEST(StationTares, HookRackBeamAndNegativeGuards)
 
     EXPECT_EQ(marcarBalancim(QString(), 500).recusa,
               QStringLiteral("É Necessário informar o produto!"));
-    const Balancim semTara = marcarBalancim(QStringLiteral("1001"), 0);
+    const BeamTare semTara = marcarBalancim(QStringLiteral("1001"), 0);
     EXPECT_FALSE(semTara.marcado);
     EXPECT_EQ(semTara.tara, 0);
     EXPECT_EQ(semTara.recusa, QStringLiteral("Produto não possui tara balancim cadastrada!"));

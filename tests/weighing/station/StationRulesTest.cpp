@@ -43,7 +43,7 @@ TEST(StationEntryMode, ManualNeedsBothRightsAndCodesDecode)
 
 TEST(StationF1, TransitionsByModeCaptionAndOrder)
 {
-    ContextoF1 base;
+    F1Context base;
     base.botaoHabilitado = true;
     base.situacaoOrdem = QStringLiteral("I");
 
@@ -54,28 +54,28 @@ TEST(StationF1, TransitionsByModeCaptionAndOrder)
         bool legendaAbrir;
         bool manualMarcada;
         bool permiteManual;
-        EstadoPesagem estado;
+        WeighingState estado;
         bool gancheira;
     };
     const Caso casos[] = {
-        {"scale opens", Balanca, true, false, false, EstadoPesagem::Aberta, false},
-        {"read+scale opens", LeitorBalanca, true, false, false, EstadoPesagem::Aberta, false},
-        {"scale closes", Balanca, false, false, false, EstadoPesagem::Fechada, true},
+        {"scale opens", Balanca, true, false, false, WeighingState::Open, false},
+        {"read+scale opens", LeitorBalanca, true, false, false, WeighingState::Open, false},
+        {"scale closes", Balanca, false, false, false, WeighingState::Closed, true},
         {"manual mode never opens the scale", Manual, true, false, true,
-         EstadoPesagem::EntradaManual, true},
+         WeighingState::ManualEntry, true},
         {"manual mode without right: no hook rack", Manual, true, false, false,
-         EstadoPesagem::EntradaManual, false},
-        {"reader only closes", Leitor, true, false, false, EstadoPesagem::Fechada, false},
+         WeighingState::ManualEntry, false},
+        {"reader only closes", Leitor, true, false, false, WeighingState::Closed, false},
         {"closing with manual weighing checked", LeitorBalanca, false, true, false,
-         EstadoPesagem::EntradaManual, true},
+         WeighingState::ManualEntry, true},
     };
     for (const Caso &c : casos) {
-        ContextoF1 ctx = base;
+        F1Context ctx = base;
         ctx.formaEntrada = c.forma;
         ctx.legendaAbrir = c.legendaAbrir;
         ctx.pesagemManualMarcada = c.manualMarcada;
         ctx.permitePesagemManual = c.permiteManual;
-        const ResultadoF1 r = acaoF1(ctx);
+        const F1Result r = acaoF1(ctx);
         EXPECT_EQ(r.estado, c.estado) << c.nome;
         EXPECT_EQ(r.gancheiraHabilitada, c.gancheira) << c.nome;
         EXPECT_TRUE(r.aviso.isEmpty()) << c.nome;
@@ -84,31 +84,31 @@ TEST(StationF1, TransitionsByModeCaptionAndOrder)
 
 TEST(StationF1, BlocksClosedLotAndUnstartedOrderButNotManualMode)
 {
-    ContextoF1 c;
+    F1Context c;
     c.botaoHabilitado = true;
     c.formaEntrada = Balanca;
     c.situacaoOrdem = QStringLiteral("A");
-    ResultadoF1 r = acaoF1(c);
-    EXPECT_EQ(r.estado, EstadoPesagem::Bloqueada);
+    F1Result r = acaoF1(c);
+    EXPECT_EQ(r.estado, WeighingState::Blocked);
     EXPECT_EQ(r.aviso,
               QStringLiteral("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "));
 
     c.formaEntrada = Manual; // the checks belong to the modes that read the scale or labels
-    EXPECT_EQ(acaoF1(c).estado, EstadoPesagem::EntradaManual);
+    EXPECT_EQ(acaoF1(c).estado, WeighingState::ManualEntry);
 
     c.formaEntrada = LeitorBalanca;
     c.utilizaControleProducao = 1; // production control: the closed lot no longer blocks
     c.idTabelaPcp = 812;
     c.situacaoTabelaPcp = QStringLiteral("Programada");
     r = acaoF1(c);
-    EXPECT_EQ(r.estado, EstadoPesagem::Bloqueada);
+    EXPECT_EQ(r.estado, WeighingState::Blocked);
     EXPECT_EQ(r.aviso, QStringLiteral("A Ordem de Produção 812 não foi iniciada pelo Controle de "
                                       "Produção! "));
     c.situacaoTabelaPcp = QStringLiteral("Iniciada");
-    EXPECT_EQ(acaoF1(c).estado, EstadoPesagem::Aberta);
+    EXPECT_EQ(acaoF1(c).estado, WeighingState::Open);
     c.situacaoTabelaPcp = QStringLiteral("Programada");
     c.idTabelaPcp = 0; // an order without a PCP table is not checked
-    EXPECT_EQ(acaoF1(c).estado, EstadoPesagem::Aberta);
+    EXPECT_EQ(acaoF1(c).estado, WeighingState::Open);
 
     c.botaoHabilitado = false;
     EXPECT_TRUE(acaoF1(c).ignorada);
@@ -123,37 +123,37 @@ TEST(StationKeys, TableWithExactModifiers)
         int tecla;
         Qt::KeyboardModifiers mod;
         int forma;
-        AcaoTecla acao;
+        KeyAction acao;
     };
     const Caso casos[] = {
-        {Qt::Key_F1, N, Balanca, AcaoTecla::AbreFecha},
-        {Qt::Key_F1, C, Balanca, AcaoTecla::AbreFecha},
-        {Qt::Key_F2, N, Balanca, AcaoTecla::Produto},
-        {Qt::Key_F2, C, Balanca, AcaoTecla::FocaLote},
-        {Qt::Key_F2, C | S, Balanca, AcaoTecla::Produto}, // not exactly Ctrl
-        {Qt::Key_F2, A, Balanca, AcaoTecla::Produto},
-        {Qt::Key_F3, N, Balanca, AcaoTecla::Especie},
-        {Qt::Key_F3, C, Balanca, AcaoTecla::FocaProduto},
-        {Qt::Key_F4, S, Balanca, AcaoTecla::Tipificacao},
-        {Qt::Key_F5, N, Balanca, AcaoTecla::Confirma},
-        {Qt::Key_F6, N, Balanca, AcaoTecla::Qualidade},
-        {Qt::Key_F7, N, Balanca, AcaoTecla::Peso},
-        {Qt::Key_F8, N, Balanca, AcaoTecla::Gancheira},
-        {Qt::Key_F9, N, Balanca, AcaoTecla::Tara},
-        {Qt::Key_F10, N, Balanca, AcaoTecla::Ultima},
-        {Qt::Key_F10, A, Balanca, AcaoTecla::EstornaEtiqueta},
-        {Qt::Key_F10, A | S, Balanca, AcaoTecla::Ultima},
-        {Qt::Key_F10, C, Balanca, AcaoTecla::Ultima},
-        {Qt::Key_F11, N, Balanca, AcaoTecla::Lote},
-        {Qt::Key_F12, N, Balanca, AcaoTecla::EtiquetaManual},
-        {Qt::Key_F12, A, Balanca, AcaoTecla::Parar},
-        {Qt::Key_F12, A | Qt::KeypadModifier, Balanca, AcaoTecla::Parar},
-        {Qt::Key_E, C | S, Leitor, AcaoTecla::CodigoDigitado},
-        {Qt::Key_E, C | S, LeitorBalanca, AcaoTecla::CodigoDigitado},
-        {Qt::Key_E, C | S, Balanca, AcaoTecla::Nenhuma},
-        {Qt::Key_E, C, Leitor, AcaoTecla::Nenhuma},
-        {Qt::Key_E, N, Leitor, AcaoTecla::Nenhuma},
-        {Qt::Key_A, N, Balanca, AcaoTecla::Nenhuma},
+        {Qt::Key_F1, N, Balanca, KeyAction::OpenClose},
+        {Qt::Key_F1, C, Balanca, KeyAction::OpenClose},
+        {Qt::Key_F2, N, Balanca, KeyAction::Product},
+        {Qt::Key_F2, C, Balanca, KeyAction::FocusLot},
+        {Qt::Key_F2, C | S, Balanca, KeyAction::Product}, // not exactly Ctrl
+        {Qt::Key_F2, A, Balanca, KeyAction::Product},
+        {Qt::Key_F3, N, Balanca, KeyAction::Species},
+        {Qt::Key_F3, C, Balanca, KeyAction::FocusProduct},
+        {Qt::Key_F4, S, Balanca, KeyAction::Grading},
+        {Qt::Key_F5, N, Balanca, KeyAction::Confirm},
+        {Qt::Key_F6, N, Balanca, KeyAction::Quality},
+        {Qt::Key_F7, N, Balanca, KeyAction::Weight},
+        {Qt::Key_F8, N, Balanca, KeyAction::HookRack},
+        {Qt::Key_F9, N, Balanca, KeyAction::Tare},
+        {Qt::Key_F10, N, Balanca, KeyAction::Last},
+        {Qt::Key_F10, A, Balanca, KeyAction::ReverseLabel},
+        {Qt::Key_F10, A | S, Balanca, KeyAction::Last},
+        {Qt::Key_F10, C, Balanca, KeyAction::Last},
+        {Qt::Key_F11, N, Balanca, KeyAction::Lot},
+        {Qt::Key_F12, N, Balanca, KeyAction::ManualLabel},
+        {Qt::Key_F12, A, Balanca, KeyAction::Stop},
+        {Qt::Key_F12, A | Qt::KeypadModifier, Balanca, KeyAction::Stop},
+        {Qt::Key_E, C | S, Leitor, KeyAction::TypedCode},
+        {Qt::Key_E, C | S, LeitorBalanca, KeyAction::TypedCode},
+        {Qt::Key_E, C | S, Balanca, KeyAction::None},
+        {Qt::Key_E, C, Leitor, KeyAction::None},
+        {Qt::Key_E, N, Leitor, KeyAction::None},
+        {Qt::Key_A, N, Balanca, KeyAction::None},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(acaoDaTecla(c.tecla, c.mod, QStringLiteral("I"), c.forma), c.acao)
@@ -164,8 +164,8 @@ TEST(StationKeys, NoKeyWhileTheLotIsClosed)
 {
     for (int tecla = Qt::Key_F1; tecla <= Qt::Key_F12; ++tecla)
         EXPECT_EQ(acaoDaTecla(tecla, Qt::NoModifier, QStringLiteral("A"), Balanca),
-                  AcaoTecla::Nenhuma);
+                  KeyAction::None);
     EXPECT_EQ(acaoDaTecla(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("A"),
                           Leitor),
-              AcaoTecla::Nenhuma);
+              KeyAction::None);
 }

@@ -8,15 +8,15 @@ using namespace weighing::station;
 
 TEST(StationScreenRules, TotalsVisibilityByOrigin)
 {
-    const VisibilidadeTotais interna = visibilidadeTotais("I");
+    const TotalsVisibility interna = visibilidadeTotais("I");
     EXPECT_FALSE(interna.op);
     EXPECT_FALSE(interna.dia);
     EXPECT_FALSE(interna.quantidadesProduto);
     EXPECT_TRUE(interna.unidadeDoProduto);
-    const VisibilidadeTotais programada = visibilidadeTotais("P");
+    const TotalsVisibility programada = visibilidadeTotais("P");
     EXPECT_TRUE(programada.op && programada.dia && programada.quantidadesProduto);
     EXPECT_FALSE(programada.unidadeDoProduto);
-    const VisibilidadeTotais outra = visibilidadeTotais("T");
+    const TotalsVisibility outra = visibilidadeTotais("T");
     EXPECT_TRUE(outra.op);
     EXPECT_FALSE(outra.dia);
 }
