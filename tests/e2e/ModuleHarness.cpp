@@ -197,8 +197,8 @@ void ModuleTest::scaleOnSerial(const QString &device)
 
 void ModuleTest::destinationWithLabel()
 {
-    erp::DestinoFixture destinations(*erp);
-    erp::DestinoSpec spec;
+    erp::DestinationFixture destinations(*erp);
+    erp::DestinationSpec spec;
     spec.sigla = "UE";
     spec.imprimeEtiqueta = true;
     spec.layout = destinations.layout(true);

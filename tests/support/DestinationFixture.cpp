@@ -135,8 +135,8 @@ CarcassRecord DestinationFixture::carcaca(const Company &company, const CarcassS
     return c;
 }
 
-void DestinationFixture::leituraPh(const Company &company, qint64 idRegistroAbate, const QString &ph,
-                               int horas, bool maturada)
+void DestinationFixture::leituraPh(const Company &company, qint64 idRegistroAbate,
+                                   const QString &ph, int horas, bool maturada)
 {
     const qint64 historico = ++m_id;
     run(QStringLiteral(
@@ -161,7 +161,7 @@ void DestinationFixture::leituraPh(const Company &company, qint64 idRegistroAbat
 }
 
 void DestinationFixture::anomalia(qint64 idRegistroAbate, qint64 destino, const QString &motivo,
-                              const QString &banda)
+                                  const QString &banda)
 {
     const qint64 idMotivo = ++m_id, idDestinoMotivo = ++m_id, idHistorico = ++m_id;
     run(QStringLiteral(
@@ -189,7 +189,7 @@ void DestinationFixture::loteDesclassificado(qint64 idLoteAbate, qint64 destino)
 }
 
 Lot DestinationFixture::caixaQuarteada(const Company &company, const Product &product,
-                                   const CarcassRecord &carcaca, const QString &boxNumber)
+                                       const CarcassRecord &carcaca, const QString &boxNumber)
 {
     LotSpec spec;
     spec.boxNumber = boxNumber;
@@ -206,7 +206,7 @@ Lot DestinationFixture::caixaQuarteada(const Company &company, const Product &pr
 }
 
 Lot DestinationFixture::caixaRecebida(const Company &company, const Product &product,
-                                  const QString &boxNumber, qint64 destinoRecepcao)
+                                      const QString &boxNumber, qint64 destinoRecepcao)
 {
     LotSpec spec;
     spec.boxNumber = boxNumber;

@@ -57,7 +57,8 @@ QList<qint64> PlantTest::ordens(const BoardFilter &filtro)
     return ids;
 }
 
-std::optional<QString> PlantTest::campo(const BoardFilter &filtro, qint64 ordem, const QString &nome)
+std::optional<QString> PlantTest::campo(const BoardFilter &filtro, qint64 ordem,
+                                        const QString &nome)
 {
     db::Query q = lista(filtro);
     for (; !q.eof(); q.next())

@@ -14,7 +14,7 @@ bool producaoPorLocal(db::Database &db, qint64 codigoEmpresa);
 // The connected user's production place in the company, or -1 (none, or any failure).
 qint64 localProducaoUsuario(db::Database &db, qint64 codigoEmpresa);
 
-enum class OrderClosing { Encerrada, JaEncerrada };
+enum class OrderClosing { Closed, AlreadyClosed };
 // Closes an order by hand: one log row (weighing 0, no release) and the order's situation
 // "A", both or neither. The situation is read from the database under a lock, so an order that
 // another station or an earlier click has closed gives JaEncerrada and no log row.

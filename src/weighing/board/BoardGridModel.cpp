@@ -16,17 +16,17 @@ namespace {
 const QColor kFundo(0xE0, 0xE0, 0xE0);
 const QColor kFundoSelecionado(10, 36, 106);
 
-QColor corTexto(board::CorTexto cor)
+QColor corTexto(board::RowColour cor)
 {
     switch (cor) {
-    case board::CorTexto::Selected:
+    case board::RowColour::Selected:
         return Qt::white;
-    case board::CorTexto::Grey:
+    case board::RowColour::Grey:
         return QColor(128, 128, 128);
-    case board::CorTexto::Green:
+    case board::RowColour::Green:
         return QColor(0, 128, 0);
-    case board::CorTexto::Black:
-    case board::CorTexto::Style:
+    case board::RowColour::Black:
+    case board::RowColour::Style:
         break;
     }
     return Qt::black;
@@ -167,7 +167,7 @@ QString BoardGridModel::text(int queryRow, const TBoardColumn *column) const
     const db::Field f = m_query->fieldAt(queryRow, coluna);
     if (f.isNull())
         return {};
-    if (column->formato() == TBoardColumn::Formato::Quantity)
+    if (column->formato() == TBoardColumn::Format::Quantity)
         return board::formataQuantidade(f.asGrams());
     return f.asString();
 }
@@ -194,7 +194,7 @@ QVariant BoardGridModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return text(row.queryRow, column);
     case Qt::TextAlignmentRole:
-        return column->formato() == TBoardColumn::Formato::Quantity
+        return column->formato() == TBoardColumn::Format::Quantity
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole: {
@@ -204,13 +204,13 @@ QVariant BoardGridModel::data(const QModelIndex &index, int role) const
     }
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
-        const board::CorTexto cor =
+        const board::RowColour cor =
             board::corDaLinha(row.queryRow == m_current, m_utilizaRendimento,
                               field(row.queryRow, QStringLiteral("SITUACAO")),
                               field(row.queryRow, QStringLiteral("SITUACAO_TABELA_PCP")));
         if (role == Qt::ForegroundRole)
             return QBrush(corTexto(cor));
-        return QBrush(cor == board::CorTexto::Selected ? kFundoSelecionado : kFundo);
+        return QBrush(cor == board::RowColour::Selected ? kFundoSelecionado : kFundo);
     }
     default:
         return {};

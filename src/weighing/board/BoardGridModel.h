@@ -18,7 +18,7 @@ class TBoardColumn : public QObject
     Q_OBJECT
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibilityChanged)
 public:
-    enum class Format { Texto, Quantidade };
+    enum class Format { Text, Quantity };
 
     TBoardColumn(const QString &nome, const QString &titulo, const QString &campo, int banda,
                  Format formato, QObject *parent);

@@ -8,7 +8,7 @@ bool dataFutura(const QDate &escolhida, const QDateTime &servidor)
 }
 
 RowColour corDaLinha(bool selecionada, const QVariant &utilizaRendimento, const QString &situacao,
-                    const QString &situacaoTabelaPcp)
+                     const QString &situacaoTabelaPcp)
 {
     if (selecionada)
         return RowColour::Selected;

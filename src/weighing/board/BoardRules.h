@@ -28,11 +28,11 @@ inline QString filtroSituacao(bool marcada, const QString &situacao)
 // An order date later than the server's date (whole days) is refused.
 bool dataFutura(const QDate &escolhida, const QDateTime &servidor);
 
-enum class RowColour { Estilo, Selecionada, Cinza, Preto, Verde };
+enum class RowColour { Style, Selected, Grey, Black, Green };
 // The colour rule of the order rows. utilizaRendimento is the configuration switch (null
 // counts as not 0).
 RowColour corDaLinha(bool selecionada, const QVariant &utilizaRendimento, const QString &situacao,
-                    const QString &situacaoTabelaPcp);
+                     const QString &situacaoTabelaPcp);
 
 // "##,###,##0": a quantity held in thousandths, rounded to a whole number (half away from
 // zero), with "." between thousands. The footer's "0" format has no separator.

@@ -230,7 +230,7 @@ TBoardColumn *TCF_PesagemDesossa::coluna(const QString &nome, const QString &tit
 {
     auto *column = new TBoardColumn(
         nome, titulo, campo, banda,
-        quantidade ? TBoardColumn::Formato::Quantity : TBoardColumn::Formato::Text, this);
+        quantidade ? TBoardColumn::Format::Quantity : TBoardColumn::Format::Text, this);
     m_colunas.append(column);
     return column;
 }

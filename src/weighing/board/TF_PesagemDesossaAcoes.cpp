@@ -46,9 +46,9 @@ void TF_PesagemDesossa::B_EncerraClick()
     login.exec();
     if (!login.Conected)
         return;
-    const board::Encerramento resultado = board::encerraOrdemManual(
+    const board::OrderClosing resultado = board::encerraOrdemManual(
         *m_db, ordem, shared::UsuarioAtual(*m_db), QDateTime::currentDateTime());
-    if (resultado == board::Encerramento::AlreadyClosed)
+    if (resultado == board::OrderClosing::AlreadyClosed)
         forms::showInformation(this, board::kMsgJaEncerrada);
 }
 

@@ -123,7 +123,7 @@ const char *const kExpressaoNumeroCaixa =
     " :ID_LINHA_PRODUCAO)";
 
 std::optional<Refusal> checarProdutoRecepcao(db::Database &db, const QString &codigoProduto,
-                                            qint64 idOrdemProducao, qint64 idTabelaPcp)
+                                             qint64 idOrdemProducao, qint64 idTabelaPcp)
 {
     db::Query q(db, kRecepcao);
     q.setParam("ID_ORDEM_PRODUCAO", idOrdemProducao);
@@ -138,7 +138,7 @@ std::optional<Refusal> checarProdutoRecepcao(db::Database &db, const QString &co
 }
 
 std::optional<Refusal> checarProdutoFamilia(db::Database &db, const QString &codigoProduto,
-                                           const OrderFamily &ordem)
+                                            const OrderFamily &ordem)
 {
     if (ordem.versaoControleEstoque != 1)
         return std::nullopt;
@@ -152,7 +152,7 @@ std::optional<Refusal> checarProdutoFamilia(db::Database &db, const QString &cod
     if (!exige || q.field("PERTENCE").asBool())
         return std::nullopt;
     return Refusal{msgProdutoForaDaFamilia(codigoProduto, ordem.descricaoFamilia),
-                  kFonteMensagemGrande};
+                   kFonteMensagemGrande};
 }
 
 std::optional<Refusal> checarTabelaPcp(db::Database &db, qint64 idTabelaPcp)
@@ -241,7 +241,7 @@ RecordedProduct lerProdutoGravacao(const db::Query &q)
 }
 
 std::optional<QuarteringFound> registroQuarteio(db::Database &db, qint64 idRegistroAbate, int banda,
-                                               int tipoPeca, const QString &codBarra)
+                                                int tipoPeca, const QString &codBarra)
 {
     db::Query q(db, kRegistroQuarteio);
     q.setParam("ID_REGISTRO_ABATE", idRegistroAbate);

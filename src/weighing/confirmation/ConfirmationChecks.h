@@ -18,7 +18,7 @@ namespace weighing::station {
 // ChecarProdutoRecepcao: an order tied to receptions accepts only products they received (as
 // a material or as a product); the reception ids never leave the server.
 std::optional<Refusal> checarProdutoRecepcao(db::Database &db, const QString &codigoProduto,
-                                            qint64 idOrdemProducao, qint64 idTabelaPcp);
+                                             qint64 idOrdemProducao, qint64 idTabelaPcp);
 
 // ChecarProdutoFamilia: with stock control version 1, when yield is used and the order has a
 // family, or when the order of the plan table for this product is not a leftover (SOBRA), the
@@ -32,7 +32,7 @@ struct OrderFamily
     qint64 idTabelaPcp = 0;
 };
 std::optional<Refusal> checarProdutoFamilia(db::Database &db, const QString &codigoProduto,
-                                           const OrderFamily &ordem);
+                                            const OrderFamily &ordem);
 
 // A concluded plan table ("C") takes no more weighings.
 std::optional<Refusal> checarTabelaPcp(db::Database &db, qint64 idTabelaPcp);
@@ -92,7 +92,7 @@ struct QuarteringFound
     qint64 idLoteEntrada = 0;
 };
 std::optional<QuarteringFound> registroQuarteio(db::Database &db, qint64 idRegistroAbate, int banda,
-                                               int tipoPeca, const QString &codBarra);
+                                                int tipoPeca, const QString &codBarra);
 
 // A new box number as an SQL expression over :CODIGO_EMPRESA and :ID_LINHA_PRODUCAO: the next
 // SQ_NUMERO_CAIXA in the company's format ("00000000" without one), followed by the line id as

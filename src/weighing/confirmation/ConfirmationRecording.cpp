@@ -246,8 +246,8 @@ QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
 }
 
 RecordedWeighing ConfirmationRecording::gravarPeca(const WeighingData &dados,
-                                                 const RecordedPiece &peca, int indice,
-                                                 const RecordedProduct &produto)
+                                                   const RecordedPiece &peca, int indice,
+                                                   const RecordedProduct &produto)
 {
     // The piece's live quartering decides its lot when no lot was read, and whether the
     // product quarters now.

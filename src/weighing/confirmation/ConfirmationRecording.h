@@ -138,7 +138,7 @@ public:
 private:
     void desfaz();
     RecordedWeighing gravarPeca(const WeighingData &dados, const RecordedPiece &peca, int indice,
-                              const RecordedProduct &produto);
+                                const RecordedProduct &produto);
     void consumirLote(qint64 idLoteEntrada);
     void baixarComposto(const WeighingData &dados, const RecordedProduct &produto);
 

@@ -101,7 +101,7 @@ QList<qint64> pesosDasPecas(qint64 pesoGravar, int pecas)
 }
 
 WeightLimits limitesPeso(qint64 pesoMedio, qint64 limiteMinimoMilesimos,
-                        qint64 limiteMaximoMilesimos)
+                         qint64 limiteMaximoMilesimos)
 {
     // percent in thousandths: grams × pct / 100 = grams × milésimos / 100000
     WeightLimits l;
@@ -142,7 +142,7 @@ QString mensagemPesagem(qint64 idPesagem, qint64 numeroCarcaca, qint64 pesoPeca)
 }
 
 WeightCheck checarLimitesPeso(int formaEntrada, bool gancheiraMarcada, int pecas, qint64 pesoPeca,
-                               const WeightLimits &limites, qint64 idPesagem, qint64 numeroCarcaca)
+                              const WeightLimits &limites, qint64 idPesagem, qint64 numeroCarcaca)
 {
     WeightCheck c;
     if (formaEntrada == Manual || formaEntrada == Leitor)

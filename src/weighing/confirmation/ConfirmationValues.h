@@ -89,7 +89,7 @@ struct WeightLimits
     qint64 maximo = 0;
 };
 WeightLimits limitesPeso(qint64 pesoMedio, qint64 limiteMinimoMilesimos,
-                        qint64 limiteMaximoMilesimos);
+                         qint64 limiteMaximoMilesimos);
 
 // The weight-limit decision. Manual and reader modes record without limits; scale modes check
 // the piece weight unless a hook rack of more than one piece is weighed. Out of limits: the
@@ -101,7 +101,7 @@ struct WeightCheck
     QString mensagem; // "PESO INVÁLIDO - ID_PESAGEM: ..."
 };
 WeightCheck checarLimitesPeso(int formaEntrada, bool gancheiraMarcada, int pecas, qint64 pesoPeca,
-                               const WeightLimits &limites, qint64 idPesagem, qint64 numeroCarcaca);
+                              const WeightLimits &limites, qint64 idPesagem, qint64 numeroCarcaca);
 // " ID_PESAGEM: <id> NÚMERO: <n> PESO: <peso> " of the lot warnings.
 QString mensagemPesagem(qint64 idPesagem, qint64 numeroCarcaca, qint64 pesoPeca);
 

@@ -9,7 +9,8 @@ namespace {
 const QChar kAspas = QLatin1Char('"');
 const QString kCr = QStringLiteral("\r");
 
-DestinationRefusal recusa(const QString &texto, int tamanho, bool somErro = false, bool caixa = false)
+DestinationRefusal recusa(const QString &texto, int tamanho, bool somErro = false,
+                          bool caixa = false)
 {
     DestinationRefusal r;
     r.mensagem = texto;
@@ -55,7 +56,8 @@ bool isenta(const DestinationPiece &p)
            !p.lote->temQuarteio;
 }
 
-std::optional<DestinationRefusal> semCarcaca(const DestinationRequirements &e, const DestinationPiece &p)
+std::optional<DestinationRefusal> semCarcaca(const DestinationRequirements &e,
+                                             const DestinationPiece &p)
 {
     if (!exigeCarcaca(e) || p.idCarcacaPesagem != 0)
         return std::nullopt;
@@ -125,7 +127,8 @@ std::optional<DestinationRefusal> procedencias(const DestinationPiece &p)
     return std::nullopt;
 }
 
-std::optional<DestinationRefusal> dataAbate(const DestinationRequirements &e, const DestinationPiece &p)
+std::optional<DestinationRefusal> dataAbate(const DestinationRequirements &e,
+                                            const DestinationPiece &p)
 {
     if (!e.dataAbate)
         return std::nullopt;
@@ -146,7 +149,8 @@ std::optional<DestinationRefusal> dataAbate(const DestinationRequirements &e, co
     return std::nullopt;
 }
 
-std::optional<DestinationRefusal> phMaturacao(const DestinationRequirements &e, const DestinationPiece &p)
+std::optional<DestinationRefusal> phMaturacao(const DestinationRequirements &e,
+                                              const DestinationPiece &p)
 {
     if (!e.ph && !e.tempoMaturacao)
         return std::nullopt;
@@ -205,7 +209,8 @@ std::optional<DestinationRefusal> phMaturacao(const DestinationRequirements &e, 
     return std::nullopt;
 }
 
-std::optional<DestinationRefusal> desclassificacao(const DestinationRequirements &e, const DestinationPiece &p)
+std::optional<DestinationRefusal> desclassificacao(const DestinationRequirements &e,
+                                                   const DestinationPiece &p)
 {
     if ((!e.classificadoAbate && !p.habilitadoUE) || p.desclassificacoes.isEmpty())
         return std::nullopt;
@@ -219,7 +224,8 @@ std::optional<DestinationRefusal> desclassificacao(const DestinationRequirements
                   18);
 }
 
-std::optional<DestinationRefusal> cronologia(const DestinationRequirements &e, const DestinationPiece &p)
+std::optional<DestinationRefusal> cronologia(const DestinationRequirements &e,
+                                             const DestinationPiece &p)
 {
     if (!e.exigenciaCronologia || (e.mesMinimoCronologia <= p.minimoMesesCronologia &&
                                    e.mesMaximoCronologia >= p.maximoMesesCronologia))
@@ -238,7 +244,8 @@ std::optional<DestinationRefusal> cronologia(const DestinationRequirements &e, c
 
 } // namespace passo
 
-std::optional<DestinationRefusal> validarMercadoDestino(const DestinationRequirements &e, const DestinationPiece &p)
+std::optional<DestinationRefusal> validarMercadoDestino(const DestinationRequirements &e,
+                                                        const DestinationPiece &p)
 {
     if (passo::isenta(p))
         return std::nullopt;

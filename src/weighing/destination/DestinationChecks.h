@@ -97,7 +97,7 @@ QString letraDoLado(const QString &lado);
 bool exigeCarcaca(const DestinationRequirements &e);
 // The first refusal, or nothing when the piece may be used.
 std::optional<DestinationRefusal> validarMercadoDestino(const DestinationRequirements &e,
-                                                   const DestinationPiece &p);
+                                                        const DestinationPiece &p);
 
 // The same checks one step at a time, in the order validarMercadoDestino runs them, for a caller
 // that reads each step's rows only when the step is reached. Each looks only at its own rows.
@@ -105,14 +105,19 @@ namespace passo {
 // Reprocessing orders, "S" movement and received boxes that were never quartered.
 bool isenta(const DestinationPiece &p);
 // A destination that needs the carcass, and none was found.
-std::optional<DestinationRefusal> semCarcaca(const DestinationRequirements &e, const DestinationPiece &p);
+std::optional<DestinationRefusal> semCarcaca(const DestinationRequirements &e,
+                                             const DestinationPiece &p);
 std::optional<DestinationRefusal> loteDesclassificado(const DestinationPiece &p);
 // Origin rules; a piece without a carcass record has none to break.
 std::optional<DestinationRefusal> procedencias(const DestinationPiece &p);
-std::optional<DestinationRefusal> dataAbate(const DestinationRequirements &e, const DestinationPiece &p);
-std::optional<DestinationRefusal> phMaturacao(const DestinationRequirements &e, const DestinationPiece &p);
-std::optional<DestinationRefusal> desclassificacao(const DestinationRequirements &e, const DestinationPiece &p);
-std::optional<DestinationRefusal> cronologia(const DestinationRequirements &e, const DestinationPiece &p);
+std::optional<DestinationRefusal> dataAbate(const DestinationRequirements &e,
+                                            const DestinationPiece &p);
+std::optional<DestinationRefusal> phMaturacao(const DestinationRequirements &e,
+                                              const DestinationPiece &p);
+std::optional<DestinationRefusal> desclassificacao(const DestinationRequirements &e,
+                                                   const DestinationPiece &p);
+std::optional<DestinationRefusal> cronologia(const DestinationRequirements &e,
+                                             const DestinationPiece &p);
 } // namespace passo
 
 } // namespace weighing::station

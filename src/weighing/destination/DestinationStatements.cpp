@@ -183,7 +183,7 @@ DestinationOrder verificaDestino(db::Database &db, qint64 idOrdemProducao)
 }
 
 std::optional<DestinationInputLot> loteEntradaDestino(db::Database &db, qint64 codigoEmpresa,
-                                                     const QString &numeroCaixa)
+                                                      const QString &numeroCaixa)
 {
     db::Query q(db, kLoteEntrada);
     q.setParam("CODIGO_EMPRESA", codigoEmpresa);
@@ -200,7 +200,8 @@ std::optional<DestinationInputLot> loteEntradaDestino(db::Database &db, qint64 c
     return l;
 }
 
-std::optional<DestinationQuarterCarcass> carcacaDoQuarteio(db::Database &db, const QString &numeroCaixa)
+std::optional<DestinationQuarterCarcass> carcacaDoQuarteio(db::Database &db,
+                                                           const QString &numeroCaixa)
 {
     db::Query q(db, kCarcacaDoQuarteio);
     q.setParam("NUMERO_CAIXA", numeroCaixa);
@@ -208,12 +209,12 @@ std::optional<DestinationQuarterCarcass> carcacaDoQuarteio(db::Database &db, con
     if (q.eof())
         return std::nullopt;
     return DestinationQuarterCarcass{q.field("ID_REGISTRO_ABATE").asInteger(),
-                           q.field("ID_CARCACA_PESAGEM").asInteger()};
+                                     q.field("ID_CARCACA_PESAGEM").asInteger()};
 }
 
 std::optional<DestinationSlaughterRow> registroAbate(db::Database &db, qint64 idCarcacaPesagem,
-                                                  std::optional<qint64> idLoteEntrada,
-                                                  const QString &letraLado)
+                                                     std::optional<qint64> idLoteEntrada,
+                                                     const QString &letraLado)
 {
     db::Query q(db, kRegistroAbate);
     q.setParam("ID_CARCACA_PESAGEM", idCarcacaPesagem);
@@ -251,7 +252,7 @@ QString desclassificacaoLote(db::Database &db, qint64 idLoteAbate, qint64 idOrde
 }
 
 QList<DestinationOriginRule> regrasProcedencia(db::Database &db, qint64 idDestinoProcedencia,
-                                          qint64 idOrdemProducao)
+                                               qint64 idOrdemProducao)
 {
     db::Query q(db, kRegrasProcedencia);
     q.setParam("ID_DESTINO_PROCEDENCIA", idDestinoProcedencia);
@@ -291,7 +292,7 @@ QList<DestinationPhReading> leiturasPh(db::Database &db, qint64 idRegistroAbate)
 }
 
 QList<DestinationDowngrade> desclassificacoes(db::Database &db, qint64 idRegistroAbate,
-                                                const QString &letraLado, qint64 idOrdemProducao)
+                                              const QString &letraLado, qint64 idOrdemProducao)
 {
     db::Query q(db, kVerificaDesclassificacao);
     q.setParam("ID_REGISTRO_ABATE", idRegistroAbate);
@@ -301,7 +302,7 @@ QList<DestinationDowngrade> desclassificacoes(db::Database &db, qint64 idRegistr
     QList<DestinationDowngrade> motivos;
     for (; !q.eof(); q.next())
         motivos << DestinationDowngrade{q.field("SIGLA_MERCADO").asString(),
-                                          q.field("MOTIVO").asString()};
+                                        q.field("MOTIVO").asString()};
     return motivos;
 }
 
@@ -339,7 +340,7 @@ DestinationResult ValidarMercadoDestino(db::Database &db, const DestinationConte
     p.formaMovimentacao = c.vFormaMovimentacao;
     if (lote)
         p.lote = DestinationLotRead{lote->idItemTabelaPcp != 0 || lote->idItemRecepcaoProduto != 0,
-                          lote->numeroCaixa, lote->idQuarteio != 0};
+                                    lote->numeroCaixa, lote->idQuarteio != 0};
     p.dataAbateOrdem = c.dataAbate;
     p.minimoMesesCronologia = c.minimoMesesCronologia;
     p.maximoMesesCronologia = c.maximoMesesCronologia;

@@ -40,7 +40,7 @@ struct DestinationInputLot
 };
 // The live box of that number in the company's warehouses (the newest when there are several).
 std::optional<DestinationInputLot> loteEntradaDestino(db::Database &db, qint64 codigoEmpresa,
-                                                     const QString &numeroCaixa);
+                                                      const QString &numeroCaixa);
 
 // The carcass whose quartering made the boxes of this number.
 struct DestinationQuarterCarcass
@@ -48,7 +48,8 @@ struct DestinationQuarterCarcass
     qint64 idRegistroAbate = 0;
     qint64 idCarcacaPesagem = 0;
 };
-std::optional<DestinationQuarterCarcass> carcacaDoQuarteio(db::Database &db, const QString &numeroCaixa);
+std::optional<DestinationQuarterCarcass> carcacaDoQuarteio(db::Database &db,
+                                                           const QString &numeroCaixa);
 
 // Q_RegistroAbate: the carcass record with its slaughter lot and what the destination label
 // prints.
@@ -68,8 +69,8 @@ struct DestinationSlaughterRow
 // lot's own, else the carcass's for the side ("B" or else A), else the slaughter lot's
 // destination, else (through the quartering) the destination of the lot's reception.
 std::optional<DestinationSlaughterRow> registroAbate(db::Database &db, qint64 idCarcacaPesagem,
-                                                  std::optional<qint64> idLoteEntrada,
-                                                  const QString &letraLado);
+                                                     std::optional<qint64> idLoteEntrada,
+                                                     const QString &letraLado);
 
 // kolva_pec.desclassifica_destino_abate: the order's destinations for which the slaughter lot
 // is disqualified, empty when none.
@@ -77,14 +78,14 @@ QString desclassificacaoLote(db::Database &db, qint64 idLoteAbate, qint64 idOrde
 
 // The origin rules of the order's destinations for the carcass's origin.
 QList<DestinationOriginRule> regrasProcedencia(db::Database &db, qint64 idDestinoProcedencia,
-                                          qint64 idOrdemProducao);
+                                               qint64 idOrdemProducao);
 
 // Q_VerificaPH: the carcass's cold-room readings, then its tracked reception.
 QList<DestinationPhReading> leiturasPh(db::Database &db, qint64 idRegistroAbate);
 
 // Q_VerificaDesclassificacao: disqualifying anomalies of the whole carcass or of the side.
 QList<DestinationDowngrade> desclassificacoes(db::Database &db, qint64 idRegistroAbate,
-                                                const QString &letraLado, qint64 idOrdemProducao);
+                                              const QString &letraLado, qint64 idOrdemProducao);
 
 // What ValidarMercadoDestino works on: the board's order, the side, the lot just read and the
 // station's fields.

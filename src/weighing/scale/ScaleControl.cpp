@@ -22,8 +22,8 @@
 
 namespace weighing {
 
-using station::EntradaLeitura;
-using station::SaidaLeitura;
+using station::ReadingInput;
+using station::ReadingOutput;
 
 namespace {
 
@@ -31,14 +31,14 @@ constexpr int kPapelIndice = Qt::UserRole + 1; // cmbBalanca: INDICE of the scal
 
 } // namespace
 
-QColor corDoPeso(station::CorPeso cor)
+QColor corDoPeso(station::WeightColour cor)
 {
     switch (cor) {
-    case station::CorPeso::Red:
+    case station::WeightColour::Red:
         return QColor(Qt::red);
-    case station::CorPeso::Green:
+    case station::WeightColour::Green:
         return QColor(0, 128, 0);
-    case station::CorPeso::Yellow:
+    case station::WeightColour::Yellow:
         break;
     }
     return QColor(Qt::yellow);
@@ -334,8 +334,8 @@ void ScaleControl::lerQuadro(const QString &quadro, bool respostaSobDemanda)
     try {
         const ReadingInput e = entrada();
         const ReadingOutput s = respostaSobDemanda
-                                   ? m_leitura.respostaSobDemanda(quadro, e, generica)
-                                   : m_leitura.leitura(quadro, e, generica);
+                                    ? m_leitura.respostaSobDemanda(quadro, e, generica)
+                                    : m_leitura.leitura(quadro, e, generica);
         clicar = s.clicarConfirma;
         aplicar(s);
     } catch (const shared::SilentAbort &) {

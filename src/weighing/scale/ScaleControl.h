@@ -72,7 +72,7 @@ struct ScaleHooks
 };
 
 // The colours of the net weight display.
-QColor corDoPeso(station::CorPeso cor);
+QColor corDoPeso(station::WeightColour cor);
 
 class ScaleControl : public QObject
 {
@@ -130,11 +130,11 @@ private:
     int itemSelecionado() const;
     int indiceSelecionado() const;
     bool rotinaGenerica() const { return parametroPeriferico.TipoRotinaBalanca == u"G"; }
-    station::EntradaLeitura entrada() const;
+    station::ReadingInput entrada() const;
     // Runs the reading routine on one frame and applies what it says (with the generic
     // routine's error message); respostaSobDemanda: the frame answers the read command.
     void lerQuadro(const QString &quadro, bool respostaSobDemanda);
-    void aplicar(const station::SaidaLeitura &s);
+    void aplicar(const station::ReadingOutput &s);
     // The scale stopped sending: nothing it sent stays offered.
     void conexaoPerdida(QObject *componente);
     void ligarComponente(QObject *componente);

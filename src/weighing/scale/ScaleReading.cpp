@@ -68,7 +68,8 @@ ReadingOutput ScaleReading::leituraGenerica(const QString &quadro, const Reading
         const qint64 liquido = peso - e.taraTotal;
         s.bruto = textoPeso(peso);
         s.liquido = textoPeso(liquido);
-        s.corLiquido = peso >= m_estado.PesoMinimoBalanca ? WeightColour::Yellow : WeightColour::Red;
+        s.corLiquido =
+            peso >= m_estado.PesoMinimoBalanca ? WeightColour::Yellow : WeightColour::Red;
         if (!m_estado.Nova_Pesagem &&
             (liquido <= kUmQuilo || liquido <= m_estado.PesoMinimoBalanca))
             m_estado.Nova_Pesagem = true;
@@ -148,7 +149,7 @@ ReadingOutput ScaleReading::leituraFixa(const QString &quadro, const ReadingInpu
 }
 
 ReadingOutput ScaleReading::respostaSobDemanda(const QString &quadro, const ReadingInput &e,
-                                              bool generica)
+                                               bool generica)
 {
     m_brutoDoQuadro.reset();
     ReadingOutput s = leitura(quadro, e, generica);

@@ -31,14 +31,14 @@ struct ReadingInput
     bool sobDemanda = false;              // the scale answers a read command (protocoloBalancaPrix)
 };
 
-enum class WeightColour { Vermelho, Verde, Amarelo };
+enum class WeightColour { Red, Green, Yellow };
 
 // What the screen shows and does; an absent value leaves its widget as it is.
 struct ReadingOutput
 {
     std::optional<QString> bruto;           // Label8
     std::optional<QString> liquido;         // Label22
-    std::optional<WeightColour> corLiquido;      // Label22's colour
+    std::optional<WeightColour> corLiquido; // Label22's colour
     std::optional<QString> pesoOferecido;   // Edit2
     std::optional<bool> confirmaHabilitado; // B_Confirma
     bool clicarConfirma = false;            // the automatic weighing confirms now

@@ -41,7 +41,7 @@ FixedTares tarasFixas(const std::optional<TareParameters> &parametros, qint64 ca
 }
 
 HookRackTare taraAoMarcarGancheira(qint64 taraProduto, bool taraFixa, bool peloBotao,
-                                    qint64 taraParametro)
+                                   qint64 taraParametro)
 {
     if (taraProduto > 0)
         return {taraProduto, kMsgGancheiraProduto};

@@ -68,7 +68,7 @@ struct HookRackTare
     QString aviso; // information box, empty for none
 };
 HookRackTare taraAoMarcarGancheira(qint64 taraProduto, bool taraFixa, bool peloBotao,
-                                    qint64 taraParametro);
+                                   qint64 taraParametro);
 
 inline const QString kMsgGancheiraNegativa =
     QStringLiteral("Valor da tara gancheira não pode ser menor que zero!");

@@ -9,7 +9,7 @@
 
 namespace weighing::station {
 
-enum class WeighingState { Fechada, Aberta, EntradaManual, Bloqueada };
+enum class WeighingState { Closed, Open, ManualEntry, Blocked };
 
 inline const QString kLegendaAbrir = QStringLiteral("F1-&Abrir");
 inline const QString kLegendaEncerrar = QStringLiteral("F1-E&ncerrar");
@@ -43,24 +43,24 @@ struct F1Result
 F1Result acaoF1(const F1Context &c);
 
 enum class KeyAction {
-    Nenhuma,
-    FocaLote,        // Ctrl+F2
-    FocaProduto,     // Ctrl+F3
-    AbreFecha,       // F1
-    Produto,         // F2
-    Especie,         // F3
-    Tipificacao,     // F4
-    Confirma,        // F5
-    Qualidade,       // F6
-    Peso,            // F7
-    Gancheira,       // F8
-    Tara,            // F9
-    Ultima,          // F10
-    EstornaEtiqueta, // Alt+F10
-    Lote,            // F11
-    EtiquetaManual,  // F12
-    Parar,           // Alt+F12
-    CodigoDigitado,  // Ctrl+Shift+E in modes 2 and 3
+    None,
+    FocusLot,     // Ctrl+F2
+    FocusProduct, // Ctrl+F3
+    OpenClose,    // F1
+    Product,      // F2
+    Species,      // F3
+    Grading,      // F4
+    Confirm,      // F5
+    Quality,      // F6
+    Weight,       // F7
+    HookRack,     // F8
+    Tare,         // F9
+    Last,         // F10
+    ReverseLabel, // Alt+F10
+    Lot,          // F11
+    ManualLabel,  // F12
+    Stop,         // Alt+F12
+    TypedCode,    // Ctrl+Shift+E in modes 2 and 3
 };
 
 // The form's key table. Ctrl and Alt mean exactly that one modifier; a plain function key acts

@@ -54,8 +54,7 @@ forms::TNumEdit *numero(QWidget *pai, const char *nome, int decimais)
     return n;
 }
 
-TotalPanel painelTotal(QWidget *pai, const char *nome, const QString &titulo,
-                        const QString &sufixo)
+TotalPanel painelTotal(QWidget *pai, const char *nome, const QString &titulo, const QString &sufixo)
 {
     TotalPanel p;
     p.painel = cria<QGroupBox>(pai, nome);

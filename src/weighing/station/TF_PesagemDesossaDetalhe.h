@@ -142,7 +142,7 @@ public:
     db::Value loteEtiquetaDestino, diaDestino;
 
 private:
-    enum class Outcome { Recusada, Parada, NadaGravado, Gravada, Falhou };
+    enum class Outcome { Refused, Stopped, NothingRecorded, Recorded, Failed };
     Outcome checaEGrava();
     // Every refusal: the error sound, the message and the refusal flags.
     void recusa(const QString &texto, int tamanho);
@@ -150,9 +150,9 @@ private:
     bool checagensIniciais();
     // The weight-warning window without its release button; true when the operator cancelled.
     bool avisoPesagem(const QString &texto, int tamanho);
-    station::DadosPesagem dadosDaTela();
+    station::WeighingData dadosDaTela();
     // The per-piece checks inside the recording; a refusal is shown once the recording is undone.
-    void checaPeca(const station::PecaGravacao &peca, std::function<void()> &mostraRecusa);
+    void checaPeca(const station::RecordedPiece &peca, std::function<void()> &mostraRecusa);
     // The order's labels on the printer port; the messages of missing or inactive layouts.
     QStringList imprimeEtiquetas();
     void fechaGravacao();

@@ -178,7 +178,7 @@ bool TF_PesagemDesossaDetalhe::checagensIniciais()
     return true;
 }
 
-TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
+TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
 {
     if (!checagensIniciais())
         return Outcome::Refused;
@@ -288,7 +288,7 @@ TF_PesagemDesossaDetalhe::Desfecho TF_PesagemDesossaDetalhe::checaEGrava()
                 : Q_Parametros.field(QStringLiteral("LIMITE_PESO_MAXIMO")).asGrams());
         estado.PesoMinimoBalanca = limites.minimo;
         WeightCheck peso = checarLimitesPeso(forma, cbGancheira->isChecked(), m_pecas, m_pesoPeca,
-                                              limites, 0, estado.numero_carcaca);
+                                             limites, 0, estado.numero_carcaca);
         if (!peso.permiteGravar) {
             peso = checarLimitesPeso(forma, cbGancheira->isChecked(), m_pecas, m_pesoPeca, limites,
                                      proximaPesagem(m_db), estado.numero_carcaca);

@@ -411,7 +411,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton12Click()
 
 QString TF_PesagemDesossaDetalhe::sqlBuscaProduto(bool FiltroPesquisa)
 {
-    sql::FiltroProduto f;
+    sql::ProductFilter f;
     f.filtroPesquisa = FiltroPesquisa;
     f.versaoControleEstoque = estado.versaoControleEstoque;
     f.utilizaRendimento = estado.utiliza_rendimento;

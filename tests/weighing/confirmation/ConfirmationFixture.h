@@ -33,7 +33,7 @@ protected:
 
     // One confirmation of the order in reader mode: the weight split over the pieces, each
     // piece from the given lot (0: none).
-    weighing::station::DadosPesagem dados(qint64 pesoGramas, int pecas = 1, qint64 idLote = 0)
+    weighing::station::WeighingData dados(qint64 pesoGramas, int pecas = 1, qint64 idLote = 0)
     {
         using namespace weighing::station;
         WeighingData d;

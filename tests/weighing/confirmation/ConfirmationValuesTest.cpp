@@ -8,7 +8,7 @@
 
 using namespace weighing::station;
 
-TEST(ConfirmacaoValores, WeightIsSplitHalfToEvenAndTheLastPieceTakesTheRemainder)
+TEST(ConfirmationValues, WeightIsSplitHalfToEvenAndTheLastPieceTakesTheRemainder)
 {
     struct Caso
     {
@@ -30,7 +30,7 @@ TEST(ConfirmacaoValores, WeightIsSplitHalfToEvenAndTheLastPieceTakesTheRemainder
     }
 }
 
-TEST(ConfirmacaoValores, PiecesComeFromTheHookRackOrTheManualQuantity)
+TEST(ConfirmationValues, PiecesComeFromTheHookRackOrTheManualQuantity)
 {
     EXPECT_EQ(quantidadePecas(true, 4, Balanca, false, 0), 4);
     EXPECT_EQ(quantidadePecas(false, 4, Manual, true, 3.7), 3);
@@ -39,7 +39,7 @@ TEST(ConfirmacaoValores, PiecesComeFromTheHookRackOrTheManualQuantity)
     EXPECT_EQ(quantidadePecas(false, 4, Balanca, true, 5), 1);
 }
 
-TEST(ConfirmacaoValores, LimitsAreInclusiveAndOnlyScaleModesCheckThem)
+TEST(ConfirmationValues, LimitsAreInclusiveAndOnlyScaleModesCheckThem)
 {
     const WeightLimits l = limitesPeso(20000, 80000, 25000); // 20 kg, 80 %, 25 %
     EXPECT_EQ(l.minimo, 16000);
@@ -68,7 +68,7 @@ TEST(ConfirmacaoValores, LimitsAreInclusiveAndOnlyScaleModesCheckThem)
             << c.forma << " " << c.peso;
 }
 
-TEST(ConfirmacaoValores, OutOfLimitWarningAndLogTextShowTheNumbers)
+TEST(ConfirmationValues, OutOfLimitWarningAndLogTextShowTheNumbers)
 {
     const WeightLimits l = limitesPeso(2000000, 80000, 25000); // 2,000 kg
     const WeightCheck baixo = checarLimitesPeso(Balanca, false, 1, 1500500, l, 41, 12);
@@ -79,7 +79,7 @@ TEST(ConfirmacaoValores, OutOfLimitWarningAndLogTextShowTheNumbers)
     EXPECT_TRUE(checarLimitesPeso(Balanca, false, 1, 2000000, l, 1, 1).aviso.isEmpty());
 }
 
-TEST(ConfirmacaoValores, MovementDateGoesBackADayBeforeTheDayStartOnlyWithYield)
+TEST(ConfirmationValues, MovementDateGoesBackADayBeforeTheDayStartOnlyWithYield)
 {
     const QDateTime servidor(QDate(2024, 5, 2), QTime(5, 59));
     const QDateTime ontem = servidor.addDays(-1);
@@ -89,7 +89,7 @@ TEST(ConfirmacaoValores, MovementDateGoesBackADayBeforeTheDayStartOnlyWithYield)
     EXPECT_EQ(dataMovimento(servidor, 1, "", "05:59"), servidor);
 }
 
-TEST(ConfirmacaoValores, LotAndAddressFollowTheEntryMode)
+TEST(ConfirmationValues, LotAndAddressFollowTheEntryMode)
 {
     // idLoteEntradaGravado(mode, read, quartering found, quartering created)
     EXPECT_EQ(idLoteEntradaGravado(Leitor, 10, 0, 0), 10);
@@ -110,7 +110,7 @@ TEST(ConfirmacaoValores, LotAndAddressFollowTheEntryMode)
     EXPECT_EQ(tarasGancheiraDasPecas(1000, 3), (QList<qint64>{333, 333, 334}));
 }
 
-TEST(ConfirmacaoValores, PiecesRunOutOnlyWhereTheRawMaterialIsControlled)
+TEST(ConfirmationValues, PiecesRunOutOnlyWhereTheRawMaterialIsControlled)
 {
     EXPECT_TRUE(pecasEsgotadas("P", 1, 5, 2, 1, 1));
     EXPECT_FALSE(pecasEsgotadas("P", 2, 5, 2, 1, 1));

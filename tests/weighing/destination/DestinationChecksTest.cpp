@@ -15,13 +15,14 @@ DestinationPiece pecaValida()
     DestinationPiece p;
     p.lado = QStringLiteral("1");
     p.idCarcacaPesagem = 77;
-    p.registro = DestinationSlaughterRecord{QDate(2026, 12, 10), QStringLiteral("0042"), QStringLiteral("V"),
-                               QStringLiteral("C")};
+    p.registro = DestinationSlaughterRecord{QDate(2026, 12, 10), QStringLiteral("0042"),
+                                            QStringLiteral("V"), QStringLiteral("C")};
     p.dataAbateOrdem = QDate(2026, 12, 10);
-    p.leiturasPh = {DestinationPhReading{1, 30, 5.7, QStringLiteral("EX"), QStringLiteral("3 - Câmara 3")}};
+    p.leiturasPh = {
+        DestinationPhReading{1, 30, 5.7, QStringLiteral("EX"), QStringLiteral("3 - Câmara 3")}};
     p.procedencias = {DestinationOriginRule{QStringLiteral("SIS"), QStringLiteral("UE"),
-                                       QStringLiteral("União Europeia"), QStringLiteral("Sisbov"),
-                                       true, false, QString()}};
+                                            QStringLiteral("União Europeia"),
+                                            QStringLiteral("Sisbov"), true, false, QString()}};
     p.minimoMesesCronologia = 12;
     p.maximoMesesCronologia = 24;
     p.habilitadoUE = true;
@@ -45,7 +46,7 @@ DestinationRequirements tudoExigido()
 
 } // namespace
 
-TEST(StationDestino, ValidPiecePassesAndExemptionsSkipEveryCheck)
+TEST(DestinationChecks, ValidPiecePassesAndExemptionsSkipEveryCheck)
 {
     EXPECT_FALSE(validarMercadoDestino(tudoExigido(), pecaValida()));
 
@@ -56,16 +57,18 @@ TEST(StationDestino, ValidPiecePassesAndExemptionsSkipEveryCheck)
     semCarcaca.formaMovimentacao = QStringLiteral("S");
     EXPECT_FALSE(validarMercadoDestino(tudoExigido(), semCarcaca));
     semCarcaca.formaMovimentacao.clear();
-    semCarcaca.lote = DestinationLotRead{true, QStringLiteral("C123"), false}; // received, never quartered
+    semCarcaca.lote =
+        DestinationLotRead{true, QStringLiteral("C123"), false}; // received, never quartered
     EXPECT_FALSE(validarMercadoDestino(tudoExigido(), semCarcaca));
-    semCarcaca.lote = DestinationLotRead{true, QStringLiteral("R123"), false}; // a return box is checked
+    semCarcaca.lote =
+        DestinationLotRead{true, QStringLiteral("R123"), false}; // a return box is checked
     ASSERT_TRUE(validarMercadoDestino(tudoExigido(), semCarcaca));
     EXPECT_TRUE(validarMercadoDestino(tudoExigido(), semCarcaca)
                     ->mensagem.startsWith(QStringLiteral(
                         "A etiqueta lida não foi gerada pela pesagem de Quarteio!")));
 }
 
-TEST(StationDestino, NoRequirementsNeedNoCarcassButOriginsStillCount)
+TEST(DestinationChecks, NoRequirementsNeedNoCarcassButOriginsStillCount)
 {
     DestinationPiece p;
     p.habilitadoUE = true;
@@ -85,7 +88,7 @@ TEST(StationDestino, NoRequirementsNeedNoCarcassButOriginsStillCount)
     EXPECT_FALSE(validarMercadoDestino(DestinationRequirements{}, p));
 }
 
-TEST(StationDestino, EachRequirementRefusesWithItsMessage)
+TEST(DestinationChecks, EachRequirementRefusesWithItsMessage)
 {
     struct Caso
     {
@@ -97,7 +100,9 @@ TEST(StationDestino, EachRequirementRefusesWithItsMessage)
     };
     const Caso casos[] = {
         {"lot disqualified",
-         [](DestinationRequirements &, DestinationPiece &p) { p.desclassificacaoLote = QStringLiteral("UE"); },
+         [](DestinationRequirements &, DestinationPiece &p) {
+             p.desclassificacaoLote = QStringLiteral("UE");
+         },
          QStringLiteral("Operação não permitida!\rEsta carcaça pertence a um lote desclassificado "
                         "para o Mercado de Destino UE!"),
          18, false},
@@ -120,12 +125,15 @@ TEST(StationDestino, EachRequirementRefusesWithItsMessage)
                         "de Produção na Aba \"Lote Matéria-Prima\"."),
          20, true},
         {"other slaughter date",
-         [](DestinationRequirements &, DestinationPiece &p) { p.registro->dataAbate = QDate(2026, 12, 9); },
+         [](DestinationRequirements &, DestinationPiece &p) {
+             p.registro->dataAbate = QDate(2026, 12, 9);
+         },
          QStringLiteral("A data de abate da ordem de produção (10/12/2026) não é a mesma do abate "
                         "da carcaça (09/12/2026). \rE o destino informado na Ordem de Venda exige "
                         "que essas datas sejam iguais.!"),
          20, true},
-        {"no pH reading", [](DestinationRequirements &, DestinationPiece &p) { p.leiturasPh.clear(); },
+        {"no pH reading",
+         [](DestinationRequirements &, DestinationPiece &p) { p.leiturasPh.clear(); },
          QStringLiteral("PH não informado para esta Carcaça!\rData Abate: 10/12/2026\rSequência: "
                         "0042"),
          22, true},
@@ -196,7 +204,7 @@ TEST(StationDestino, EachRequirementRefusesWithItsMessage)
     }
 }
 
-TEST(StationDestino, RangeBoundsAndSwitchesThatTurnChecksOff)
+TEST(DestinationChecks, RangeBoundsAndSwitchesThatTurnChecksOff)
 {
     DestinationRequirements e = tudoExigido();
     DestinationPiece p = pecaValida();

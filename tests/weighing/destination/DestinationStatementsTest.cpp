@@ -17,14 +17,14 @@ const QDate kAbate(2026, 12, 10);
 
 } // namespace
 
-class DestinoStatements : public DatabaseTest
+class DestinationStatements : public DatabaseTest
 {
 protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
         erp = std::make_unique<erp::Fixtures>(db());
-        destinos = std::make_unique<erp::DestinoFixture>(*erp);
+        destinos = std::make_unique<erp::DestinationFixture>(*erp);
         empresa = erp->company();
         produto = erp->product(empresa);
         tabela = erp->planTable(erp->line(empresa));
@@ -38,7 +38,7 @@ protected:
     // reaches the station as the quartered box "R0001" of side A, its ids not yet known.
     void exigeTudo()
     {
-        erp::DestinoSpec ue;
+        erp::DestinationSpec ue;
         ue.sigla = "UE";
         ue.dataAbate = ue.ph = ue.tempoMaturacao = ue.classificadoAbate = true;
         ue.exigenciaCronologia = ue.imprimeEtiqueta = true;
@@ -53,7 +53,7 @@ protected:
         destinos->vende(empresa, tabela, ue_);
         habilitada = destinos->origem("HUE");
         destinos->regra(ue_, habilitada);
-        erp::CarcacaSpec c;
+        erp::CarcassSpec c;
         c.dataAbate = kAbate;
         c.origemA = c.origemB = habilitada;
         carcaca = destinos->carcaca(empresa, c);
@@ -77,15 +77,15 @@ protected:
     }
 
     std::unique_ptr<erp::Fixtures> erp;
-    std::unique_ptr<erp::DestinoFixture> destinos;
+    std::unique_ptr<erp::DestinationFixture> destinos;
     erp::Company empresa;
     erp::Product produto;
     qint64 tabela = 0, ordem = 0, ue_ = 0, habilitada = 0;
-    erp::Carcaca carcaca;
+    erp::CarcassRecord carcaca;
     erp::Lot caixa;
 };
 
-TEST_F(DestinoStatements, RequirementsAggregateToTheStrictestDestination)
+TEST_F(DestinationStatements, RequirementsAggregateToTheStrictestDestination)
 {
     // Without sales orders nothing is required and the defaults stand.
     DestinationOrder v = verificaDestino(db(), ordem);
@@ -96,7 +96,7 @@ TEST_F(DestinoStatements, RequirementsAggregateToTheStrictestDestination)
     EXPECT_EQ(v.layout, 0);
     EXPECT_FALSE(v.imprimeEtiqueta);
 
-    erp::DestinoSpec a;
+    erp::DestinationSpec a;
     a.sigla = "A";
     a.ph = a.exigenciaCronologia = true;
     a.minimoPh = "5.4";
@@ -108,7 +108,7 @@ TEST_F(DestinoStatements, RequirementsAggregateToTheStrictestDestination)
     a.quantidadeTempo = "24";
     a.modelo = "B";
     a.layout = destinos->layout(false);
-    erp::DestinoSpec b;
+    erp::DestinationSpec b;
     b.sigla = "B";
     b.ph = b.exigenciaCronologia = b.dataAbate = b.imprimeEtiqueta = true;
     b.minimoPh = "5.5";
@@ -120,7 +120,7 @@ TEST_F(DestinoStatements, RequirementsAggregateToTheStrictestDestination)
     b.quantidadeTempo = "36.5";
     b.layout = destinos->layout(true);
     // Limits of a destination that checks neither pH nor age do not narrow anything.
-    erp::DestinoSpec c;
+    erp::DestinationSpec c;
     c.sigla = "C";
     c.minimoPh = c.minimoPhMaturado = "6.5";
     c.maximoPh = c.maximoPhMaturado = "5.0";
@@ -149,9 +149,9 @@ TEST_F(DestinoStatements, RequirementsAggregateToTheStrictestDestination)
     EXPECT_EQ(v.ordemExportacao, 3);
 }
 
-TEST_F(DestinoStatements, RequirementsWithoutLimitsDefaultToTheWidestRange)
+TEST_F(DestinationStatements, RequirementsWithoutLimitsDefaultToTheWidestRange)
 {
-    erp::DestinoSpec d;
+    erp::DestinationSpec d;
     d.sigla = "MI";
     d.ph = true; // checks pH but names no limits
     destinos->vende(empresa, tabela, destinos->destino(d));
@@ -163,12 +163,12 @@ TEST_F(DestinoStatements, RequirementsWithoutLimitsDefaultToTheWidestRange)
     EXPECT_EQ(e.modeloRastreabilidade, 1);
 }
 
-TEST_F(DestinoStatements, CarcassRecordTakesTheOriginOfLotSideSlaughterLotOrReception)
+TEST_F(DestinationStatements, CarcassRecordTakesTheOriginOfLotSideSlaughterLotOrReception)
 {
     const qint64 loteOrigem = destinos->origem("LOT"), ladoA = destinos->origem("LA"),
                  ladoB = destinos->origem("LB"), abate = destinos->origem("ABT"),
                  recepcao = destinos->origem("REC");
-    erp::CarcacaSpec comTudo;
+    erp::CarcassSpec comTudo;
     comTudo.dataAbate = kAbate;
     comTudo.sequencia = 7;
     comTudo.origemA = ladoA;
@@ -177,14 +177,14 @@ TEST_F(DestinoStatements, CarcassRecordTakesTheOriginOfLotSideSlaughterLotOrRece
     comTudo.dia = 101;
     comTudo.idadeInicio = 24;
     comTudo.idadeFim = 30;
-    const erp::Carcaca completa = destinos->carcaca(empresa, comTudo);
-    erp::CarcacaSpec soAbate;
+    const erp::CarcassRecord completa = destinos->carcaca(empresa, comTudo);
+    erp::CarcassSpec soAbate;
     soAbate.dataAbate = kAbate;
     soAbate.origemLote = abate;
-    const erp::Carcaca doLote = destinos->carcaca(empresa, soAbate);
-    erp::CarcacaSpec semOrigem;
+    const erp::CarcassRecord doLote = destinos->carcaca(empresa, soAbate);
+    erp::CarcassSpec semOrigem;
     semOrigem.dataAbate = kAbate;
-    const erp::Carcaca nua = destinos->carcaca(empresa, semOrigem);
+    const erp::CarcassRecord nua = destinos->carcaca(empresa, semOrigem);
 
     const erp::Lot comOrigem = erp->lot(empresa, produto);
     exec(QStringLiteral("UPDATE kolva_pcp.lote_entrada SET procedencia = %1"
@@ -241,11 +241,11 @@ TEST_F(DestinoStatements, CarcassRecordTakesTheOriginOfLotSideSlaughterLotOrRece
     EXPECT_FALSE(registroAbate(db(), 424242, std::nullopt, "A"));
 }
 
-TEST_F(DestinoStatements, PhReadingsComeFromTheColdRoomThenTheTrackedReception)
+TEST_F(DestinationStatements, PhReadingsComeFromTheColdRoomThenTheTrackedReception)
 {
-    erp::CarcacaSpec spec;
+    erp::CarcassSpec spec;
     spec.dataAbate = kAbate;
-    const erp::Carcaca c = destinos->carcaca(empresa, spec);
+    const erp::CarcassRecord c = destinos->carcaca(empresa, spec);
     EXPECT_TRUE(leiturasPh(db(), c.idRegistroAbate).isEmpty());
 
     exec(QStringLiteral("INSERT INTO kolva_pcp.recepcao_item_rastreado (id_recepcao_item_rastreado,"
@@ -266,12 +266,12 @@ TEST_F(DestinoStatements, PhReadingsComeFromTheColdRoomThenTheTrackedReception)
     EXPECT_EQ(l[2].maturacao, 0); // hours unknown: not matured
 }
 
-TEST_F(DestinoStatements, TwoPhRangesAcceptOnlyTheirOverlap)
+TEST_F(DestinationStatements, TwoPhRangesAcceptOnlyTheirOverlap)
 {
     const qint64 origem = destinos->origem("HUE");
     for (const auto &[sigla, minimo, maximo] :
          {std::tuple{"A", "5.4", "5.9"}, std::tuple{"B", "5.5", "6.0"}}) {
-        erp::DestinoSpec d;
+        erp::DestinationSpec d;
         d.sigla = sigla;
         d.ph = true;
         d.minimoPh = d.minimoPhMaturado = minimo;
@@ -280,7 +280,7 @@ TEST_F(DestinoStatements, TwoPhRangesAcceptOnlyTheirOverlap)
         destinos->vende(empresa, tabela, id);
         destinos->regra(id, origem);
     }
-    erp::CarcacaSpec spec;
+    erp::CarcassSpec spec;
     spec.dataAbate = kAbate;
     spec.origemA = origem;
     carcaca = destinos->carcaca(empresa, spec);
@@ -302,7 +302,7 @@ TEST_F(DestinoStatements, TwoPhRangesAcceptOnlyTheirOverlap)
     }
 }
 
-TEST_F(DestinoStatements, PieceMeetingEveryRequirementPassesAndTheCarcassIsFound)
+TEST_F(DestinationStatements, PieceMeetingEveryRequirementPassesAndTheCarcassIsFound)
 {
     exigeTudo();
     const DestinationResult r = ValidarMercadoDestino(db(), contexto());
@@ -315,7 +315,7 @@ TEST_F(DestinoStatements, PieceMeetingEveryRequirementPassesAndTheCarcassIsFound
     EXPECT_NE(r.destino.layout, 0);
 }
 
-TEST_F(DestinoStatements, EachRequirementRefusesWithItsMessage)
+TEST_F(DestinationStatements, EachRequirementRefusesWithItsMessage)
 {
     exigeTudo();
     struct Caso
@@ -336,7 +336,9 @@ TEST_F(DestinoStatements, EachRequirementRefusesWithItsMessage)
          "(09/12/2026). \rE o destino",
          20},
         {"no pH reading",
-         [&](DestinationContext &) { exec("DELETE FROM kolva_pec.historico_abertura_camara_item"); },
+         [&](DestinationContext &) {
+             exec("DELETE FROM kolva_pec.historico_abertura_camara_item");
+         },
          "PH não informado para esta Carcaça!\rData Abate: 10/12/2026\rSequência: 42", 22},
         {"pH out of range",
          [&](DestinationContext &) {
@@ -404,7 +406,7 @@ TEST_F(DestinoStatements, EachRequirementRefusesWithItsMessage)
     }
 }
 
-TEST_F(DestinoStatements, SwitchesAndSidesThatLetThePiecePass)
+TEST_F(DestinationStatements, SwitchesAndSidesThatLetThePiecePass)
 {
     exigeTudo();
     struct Caso
@@ -424,7 +426,7 @@ TEST_F(DestinoStatements, SwitchesAndSidesThatLetThePiecePass)
          }},
         {"anomaly that disqualifies for another market",
          [&](DestinationContext &) {
-             erp::DestinoSpec outro;
+             erp::DestinationSpec outro;
              outro.sigla = "CHN";
              destinos->anomalia(carcaca.idRegistroAbate, destinos->destino(outro), "Hematoma");
          }},
@@ -447,7 +449,7 @@ TEST_F(DestinoStatements, SwitchesAndSidesThatLetThePiecePass)
     }
 }
 
-TEST_F(DestinoStatements, ReceivedBoxNeverQuarteredPassesWithoutCarcass)
+TEST_F(DestinationStatements, ReceivedBoxNeverQuarteredPassesWithoutCarcass)
 {
     exigeTudo();
     caixa = destinos->caixaRecebida(empresa, produto, "C0000123");
@@ -462,9 +464,9 @@ TEST_F(DestinoStatements, ReceivedBoxNeverQuarteredPassesWithoutCarcass)
     EXPECT_TRUE(r.recusa->mensagem.startsWith("A etiqueta lida não foi gerada"));
 }
 
-TEST_F(DestinoStatements, OrderRequiringNothingDoesNotNeedTheCarcass)
+TEST_F(DestinationStatements, OrderRequiringNothingDoesNotNeedTheCarcass)
 {
-    erp::DestinoSpec nada;
+    erp::DestinationSpec nada;
     nada.sigla = "LIVRE";
     const qint64 livre = destinos->destino(nada);
     destinos->vende(empresa, tabela, livre);
@@ -477,7 +479,7 @@ TEST_F(DestinoStatements, OrderRequiringNothingDoesNotNeedTheCarcass)
     EXPECT_EQ(r.id_carcaca_pesagem, 0);
 
     // A carcass the station already knows still has its origin checked.
-    erp::CarcacaSpec spec;
+    erp::CarcassSpec spec;
     spec.dataAbate = kAbate;
     spec.origemA = destinos->origem("NHU");
     carcaca = destinos->carcaca(empresa, spec);

@@ -28,7 +28,7 @@ namespace {
 
 const QString kEstacao = QStringLiteral("EST-H2");
 
-class BalancaEstacaoTest : public DatabaseTest
+class ScaleControlTest : public DatabaseTest
 {
 protected:
     void SetUp() override
@@ -82,8 +82,8 @@ protected:
     // The station's show and entry mode: its scales, then the scale mode chosen.
     bool criar(int forma = station::Balanca)
     {
-        weighing::GanchosBalanca g;
-        g.dados = [this] { return weighing::DadosEstacao{1000, false, std::nullopt}; };
+        weighing::ScaleHooks g;
+        g.dados = [this] { return weighing::ScaleStationData{1000, false, std::nullopt}; };
         g.CheckBox2Click = [this] { ++cliquesCheckBox2; };
         g.permitePesagemAutomatica = [this] { return automatica; };
         g.mostrarErro = [this](const QString &texto) { erros << texto; };
@@ -142,7 +142,7 @@ protected:
     QComboBox *cmbBalanca = new QComboBox;
     QLabel *lblBalanca = new QLabel, *lblAguardandoPesagem = new QLabel, *Label28 = new QLabel;
     QTimer *Timer1 = new QTimer(&janela);
-    weighing::WidgetsBalanca w;
+    weighing::ScaleWidgets w;
     std::unique_ptr<ScaleControl> balanca;
     bool automatica = true;
     QStringList erros;
@@ -152,7 +152,7 @@ protected:
 
 } // namespace
 
-TEST_F(BalancaEstacaoTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
+TEST_F(ScaleControlTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
 {
     ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "5", "--unstable"}));
     tcp(sim.tcpPort());
@@ -164,7 +164,7 @@ TEST_F(BalancaEstacaoTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
     // In motion: gross, net after the 1 kg tare, yellow above the minimum.
     ASSERT_TRUE(waitUntil([&] { return Label8->text() == u"5.000"; }));
     EXPECT_EQ(Label22->text(), QStringLiteral("4.000"));
-    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Yellow));
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::WeightColour::Yellow));
     EXPECT_TRUE(confirmados.empty());
 
     sim.send("12.345 stable");
@@ -174,7 +174,7 @@ TEST_F(BalancaEstacaoTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
     EXPECT_EQ(confirmados[0].edit2, QStringLiteral("11.345"));
     EXPECT_TRUE(B_Confirma->isEnabled());
     EXPECT_EQ(Label22->text(), QStringLiteral("11.345"));
-    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Green));
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::WeightColour::Green));
 
     // The same piece stays on the scale: not confirmed again.
     devtest::spin(300);
@@ -185,12 +185,12 @@ TEST_F(BalancaEstacaoTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
     sim.send("0.8 unstable");
     ASSERT_TRUE(waitUntil([&] { return estado.Nova_Pesagem; }));
     EXPECT_EQ(Label22->text(), QStringLiteral("-0.200"));
-    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Red));
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::WeightColour::Red));
     sim.send("12.345 stable");
     ASSERT_TRUE(waitUntil([&] { return confirmados.size() == 2; }));
 }
 
-TEST_F(BalancaEstacaoTest, TcpQuedaDoEnlaceLimpaAOferta)
+TEST_F(ScaleControlTest, TcpQuedaDoEnlaceLimpaAOferta)
 {
     automatica = false;
     ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "7.5"}));
@@ -209,7 +209,7 @@ TEST_F(BalancaEstacaoTest, TcpQuedaDoEnlaceLimpaAOferta)
     EXPECT_EQ(Label8->text(), QStringLiteral("0.000"));
 }
 
-TEST_F(BalancaEstacaoTest, SerialOfereceEQuedaDaPortaLimpaAOferta)
+TEST_F(ScaleControlTest, SerialOfereceEQuedaDaPortaLimpaAOferta)
 {
     automatica = false;
     devtest::PtyPair pty(env.tempRoot());
@@ -238,7 +238,7 @@ TEST_F(BalancaEstacaoTest, SerialOfereceEQuedaDaPortaLimpaAOferta)
 }
 
 // Asking an on-demand scale closes the reading; the answer is still the weight confirmed.
-TEST_F(BalancaEstacaoTest, SobDemandaARespostaEhOPesoConfirmado)
+TEST_F(ScaleControlTest, SobDemandaARespostaEhOPesoConfirmado)
 {
     devtest::PtyPair pty(env.tempRoot());
     ASSERT_TRUE(pty.start());
@@ -269,7 +269,7 @@ TEST_F(BalancaEstacaoTest, SobDemandaARespostaEhOPesoConfirmado)
     }
 }
 
-TEST_F(BalancaEstacaoTest, LeituraFixaPedeDuasLeiturasEstaveisIguais)
+TEST_F(ScaleControlTest, LeituraFixaPedeDuasLeiturasEstaveisIguais)
 {
     QTcpServer servidor;
     ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, 0));
@@ -309,10 +309,10 @@ TEST_F(BalancaEstacaoTest, LeituraFixaPedeDuasLeiturasEstaveisIguais)
     par->write(lider.frame());
     ASSERT_TRUE(waitUntil([&] { return Edit2->text() == u"11.345"; }));
     EXPECT_TRUE(B_Confirma->isEnabled());
-    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::CorPeso::Green));
+    EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::WeightColour::Green));
 }
 
-TEST_F(BalancaEstacaoTest, FormaEntradaRecusaConfiguracaoQueFalta)
+TEST_F(ScaleControlTest, FormaEntradaRecusaConfiguracaoQueFalta)
 {
     struct Caso
     {

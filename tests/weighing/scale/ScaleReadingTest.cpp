@@ -47,7 +47,7 @@ devices::ParametrosLeituraFixa formatoLider()
     return p;
 }
 
-class Leitura : public ::testing::Test
+class ScaleReadingRules : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -141,7 +141,7 @@ const Sequencia kSequencias[] = {
      {{"2.000", true, nullptr, true}, {"2.000", true, "2.000", true}}},
 };
 
-class Sequencias : public Leitura, public ::testing::WithParamInterface<Sequencia>
+class Sequencias : public ScaleReadingRules, public ::testing::WithParamInterface<Sequencia>
 {
 };
 
@@ -172,7 +172,7 @@ TEST_P(Sequencias, OfereceQuandoEhPesagemNova)
 INSTANTIATE_TEST_SUITE_P(Leitura, Sequencias, ::testing::ValuesIn(kSequencias),
                          [](const auto &info) { return std::string(info.param.nome); });
 
-TEST_F(Leitura, RepeticaoPedeQuatroQuadrosIguaisComTresVerificacoes)
+TEST_F(ScaleReadingRules, RepeticaoPedeQuatroQuadrosIguaisComTresVerificacoes)
 {
     auto p = balancaGenerica();
     p.UtilizaEstabilizacaoBalanca = 0;
@@ -185,7 +185,7 @@ TEST_F(Leitura, RepeticaoPedeQuatroQuadrosIguaisComTresVerificacoes)
     EXPECT_EQ(oferecidos, (std::vector<bool>{false, false, false, true}));
 }
 
-TEST_F(Leitura, OfertaAutomaticaManualEEtiquetaDeLeitorTeclado)
+TEST_F(ScaleReadingRules, OfertaAutomaticaManualEEtiquetaDeLeitorTeclado)
 {
     e.pesagemAutomatica = true;
     EXPECT_TRUE(leitura.leituraGenerica(generico("8.000", true), e).clicarConfirma);
@@ -207,7 +207,7 @@ TEST_F(Leitura, OfertaAutomaticaManualEEtiquetaDeLeitorTeclado)
     EXPECT_EQ(s.etiquetaManual, std::optional<bool>(false));
 }
 
-TEST_F(Leitura, NovaPesagemAposEtiquetaComparaComUltimoPesoEmCentesimos)
+TEST_F(ScaleReadingRules, NovaPesagemAposEtiquetaComparaComUltimoPesoEmCentesimos)
 {
     struct Caso
     {
@@ -225,7 +225,7 @@ TEST_F(Leitura, NovaPesagemAposEtiquetaComparaComUltimoPesoEmCentesimos)
     }
 }
 
-TEST_F(Leitura, SemOfertaConfirmaSoManualOuSobDemanda)
+TEST_F(ScaleReadingRules, SemOfertaConfirmaSoManualOuSobDemanda)
 {
     estado.Nova_Pesagem = false;
     const struct
@@ -248,7 +248,7 @@ TEST_F(Leitura, SemOfertaConfirmaSoManualOuSobDemanda)
     EXPECT_TRUE(leitura.leituraGenerica(generico("8.000", true), e).pesoOferecido);
 }
 
-TEST_F(Leitura, TextosECoresDoPeso)
+TEST_F(ScaleReadingRules, TextosECoresDoPeso)
 {
     struct Caso
     {
@@ -282,7 +282,7 @@ TEST_F(Leitura, TextosECoresDoPeso)
     }
 }
 
-TEST_F(Leitura, SobDemandaTodoQuadroEhEstavel)
+TEST_F(ScaleReadingRules, SobDemandaTodoQuadroEhEstavel)
 {
     auto p = balancaGenerica();
     p.UtilizaEstabilizacaoBalanca = 0;
@@ -297,7 +297,7 @@ TEST_F(Leitura, SobDemandaTodoQuadroEhEstavel)
 
 // Asking the scale closes the reading (Pesando false); the answer must still be the weight
 // that is recorded, never what was offered before.
-TEST_F(Leitura, RespostaSobDemandaEhOPesoGravado)
+TEST_F(ScaleReadingRules, RespostaSobDemandaEhOPesoGravado)
 {
     e.taraTotal = 1000;
     e.taraExibida = 1000;
@@ -319,7 +319,7 @@ TEST_F(Leitura, RespostaSobDemandaEhOPesoGravado)
     }
 }
 
-TEST_F(Leitura, ForaDaPesagemSoRearmaAbaixoDoMinimoSemContarORecipiente)
+TEST_F(ScaleReadingRules, ForaDaPesagemSoRearmaAbaixoDoMinimoSemContarORecipiente)
 {
     estado.Pesando = false;
     estado.Nova_Pesagem = false;
@@ -335,7 +335,7 @@ TEST_F(Leitura, ForaDaPesagemSoRearmaAbaixoDoMinimoSemContarORecipiente)
     EXPECT_EQ(leitura.contador, 0);
 }
 
-TEST_F(Leitura, ChaveDaBalanca)
+TEST_F(ScaleReadingRules, ChaveDaBalanca)
 {
     e.taraTotal = 3300;
     estado.arquivo_balanca = QStringLiteral("/tmp/balanca.txt");

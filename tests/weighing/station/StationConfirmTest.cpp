@@ -86,8 +86,8 @@ protected:
     // A destination of the order's sales that prints its label with a layout.
     void destinoComEtiqueta(bool layoutAtivo)
     {
-        erp::DestinoFixture destinos(*erp);
-        erp::DestinoSpec spec;
+        erp::DestinationFixture destinos(*erp);
+        erp::DestinationSpec spec;
         spec.sigla = "UE";
         spec.imprimeEtiqueta = true;
         spec.layout = destinos.layout(layoutAtivo);

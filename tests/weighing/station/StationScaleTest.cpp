@@ -134,7 +134,7 @@ TEST_F(StationScale, TcpScaleOffersAndConfirmsEachPieceOnceUntilF1Closes)
     ASSERT_TRUE(e.b_Liga->isChecked());
     ASSERT_TRUE(waitUntil([&] { return e.Label8->text() == u"5.000"; }));
     EXPECT_EQ(e.Label22->text(), "1.700");
-    EXPECT_EQ(corLiquido(), corDoPeso(station::CorPeso::Yellow));
+    EXPECT_EQ(corLiquido(), corDoPeso(station::WeightColour::Yellow));
     EXPECT_TRUE(confirmados.empty());
 
     sim.send("15.5 stable");
@@ -144,7 +144,7 @@ TEST_F(StationScale, TcpScaleOffersAndConfirmsEachPieceOnceUntilF1Closes)
     EXPECT_EQ(confirmados[0].edit2, "12.200");
     EXPECT_EQ(e.B_Confirma->text(), "F5 - &Confirma");
     EXPECT_EQ(e.Label22->text(), "12.200");
-    EXPECT_EQ(corLiquido(), corDoPeso(station::CorPeso::Green));
+    EXPECT_EQ(corLiquido(), corDoPeso(station::WeightColour::Green));
 
     // The same piece stays on the scale: it is not offered again.
     devtest::spin(300);
