@@ -13,7 +13,12 @@ constexpr unsigned int Bool = 16, Bytea = 17, Int8 = 20, Int2 = 21, Int4 = 23, T
                        TimestampTz = 1184, Numeric = 1700;
 }
 
-Value::Value(const QString &text) : m_type(Type::Text), m_null(false), m_text(text.toUtf8()) {}
+// An empty text is no value, as in the ERP's original database: bound where a number is
+// expected it reads as null instead of failing to convert.
+Value::Value(const QString &text)
+    : m_type(Type::Text), m_null(text.isEmpty()), m_text(text.toUtf8())
+{
+}
 Value::Value(const char *text) : Value(QString::fromUtf8(text)) {}
 Value::Value(int number) : Value(qint64(number)) {}
 Value::Value(qint64 number)
@@ -166,9 +171,9 @@ bool parseGrams(QStringView text, qint64 *grams)
     for (QChar c : text) {
         if (c == u'.' && !seenPoint) {
             seenPoint = true;
-        } else if (c.isDigit()) {
+        } else if (c >= u'0' && c <= u'9') { // other scripts' digits are no weight
             seenDigit = true;
-            const int d = c.digitValue();
+            const int d = c.unicode() - u'0';
             if (!seenPoint) {
                 if (whole > (std::numeric_limits<qint64>::max() / 1000 - 9) / 10)
                     return false;

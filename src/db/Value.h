@@ -16,6 +16,7 @@ public:
     enum class Type { Null, Text, Integer, Float, Numeric, DateTime, Date };
 
     Value() = default;
+    // An empty text is null.
     Value(const QString &text);
     Value(const char *text);
     Value(int number);

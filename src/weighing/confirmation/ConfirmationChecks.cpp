@@ -125,6 +125,9 @@ const char *const kExpressaoNumeroCaixa =
 std::optional<Refusal> checarProdutoRecepcao(db::Database &db, const QString &codigoProduto,
                                              qint64 idOrdemProducao, qint64 idTabelaPcp)
 {
+    // No product yet: the confirmation asks for one instead of judging an empty code.
+    if (codigoProduto.trimmed().isEmpty())
+        return std::nullopt;
     db::Query q(db, kRecepcao);
     q.setParam("ID_ORDEM_PRODUCAO", idOrdemProducao);
     q.setParam("ID_TABELA_PCP", idTabelaPcp);
@@ -140,7 +143,7 @@ std::optional<Refusal> checarProdutoRecepcao(db::Database &db, const QString &co
 std::optional<Refusal> checarProdutoFamilia(db::Database &db, const QString &codigoProduto,
                                             const OrderFamily &ordem)
 {
-    if (ordem.versaoControleEstoque != 1)
+    if (ordem.versaoControleEstoque != 1 || codigoProduto.trimmed().isEmpty())
         return std::nullopt;
     db::Query q(db, kFamilia);
     q.setParam("ID_TABELA_PCP", ordem.idTabelaPcp);

@@ -74,6 +74,8 @@ int quantidadePecas(bool gancheiraMarcada, int spinGancheira, int formaEntrada,
         return spinGancheira;
     if (formaEntrada == Manual && quantidadeManualVisivel) {
         const double inteira = std::trunc(quantidadeManual);
+        if (!(inteira <= kMaximoPecasManual)) // also NaN
+            return 0;
         return inteira <= 0 ? 1 : int(inteira);
     }
     return 1;

@@ -25,6 +25,7 @@ inline constexpr int kFonteLoteInexistente = 12;
 inline constexpr int kFonteFamilia = 12;
 inline constexpr int kFonteRendimento = 14;
 inline constexpr int kFontePesoInvalido = 16;
+inline constexpr int kFontePesoDigitadoInvalido = 24;
 
 inline const QString kMsgAbrirPesagem = QStringLiteral("É Necessário abrir a pesagem! ");
 inline const QString kMsgOrdemConcluida =
@@ -52,6 +53,8 @@ inline const QString kMsgTaraProdutoNegativa = QStringLiteral(
 inline const QString kMsgEtiquetaExpedida =
     QStringLiteral("Esta etiqueta ja foi expedida no sistema!!");
 inline const QString kMsgPesoConfirmado = QStringLiteral("Peso Confirmado!");
+// A typed weight that is no weight, or none above zero.
+inline const QString kMsgPesoDigitadoInvalido = QStringLiteral("Peso Zerado(0)!\rPeso Inválido!!");
 inline const QString kTituloErro = QStringLiteral(".:: Erro ::.");
 inline const QString kMsgProcessoCancelado =
     QStringLiteral("Problemas ao confirmar processo. Processo cancelado!");
@@ -69,7 +72,11 @@ QString msgProdutoForaDaFamiliaRendimento(const QString &codigoProduto,
 QString msgLoteEspecieNaoPermitida(qint64 idEspecie);
 
 // Pieces of one confirmation: the hook-rack counter when the box is checked; in manual mode
-// with the quantity panel visible, the whole part of the quantity (1 when 0 or less); else 1.
+// with the quantity panel visible, the whole part of the quantity (1 when 0 or less, 0 when
+// above kMaximoPecasManual: each piece is a row written under the order's lock); else 1.
+inline constexpr int kMaximoPecasManual = 999;
+inline const QString kMsgQuantidadePecasInvalida =
+    QStringLiteral("Quantidade de peças inválida! Informe de 1 a 999 peças.");
 int quantidadePecas(bool gancheiraMarcada, int spinGancheira, int formaEntrada,
                     bool quantidadeManualVisivel, double quantidadeManual);
 

@@ -255,9 +255,10 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     b_Liga = cria<QToolButton>(Panel9, "b_Liga");
     b_Liga->setCheckable(true);
     b_Liga->setText(QStringLiteral("Balança"));
-    CheckBox1 = cria<QCheckBox>(Panel9, "CheckBox1");
+    // The weighing options sit outside the weight panel, which manual weighing hides.
+    CheckBox1 = cria<QCheckBox>(area, "CheckBox1");
     CheckBox1->setText(QStringLiteral("&Pesagem Automática"));
-    ChkPesagemManual = cria<QCheckBox>(Panel9, "ChkPesagemManual");
+    ChkPesagemManual = cria<QCheckBox>(area, "ChkPesagemManual");
     ChkPesagemManual->setText(QStringLiteral("Pesagem Manual"));
     ChkPesagemManual->hide();
     lblAguardandoPesagem =
@@ -267,8 +268,6 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     pesos->addWidget(lblBalanca, 2, 0);
     pesos->addWidget(cmbBalanca, 2, 1);
     pesos->addWidget(b_Liga, 2, 2);
-    pesos->addWidget(CheckBox1, 3, 0);
-    pesos->addWidget(ChkPesagemManual, 3, 1);
     pesos->addWidget(lblAguardandoPesagem, 4, 0, 1, 2);
     pesos->addWidget(Label28, 4, 2);
     Timer1 = new QTimer(this);
@@ -277,17 +276,27 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
 
     auto *direita = new QVBoxLayout;
     direita->addWidget(Panel9);
+    auto *opcoes = new QHBoxLayout;
+    opcoes->addWidget(CheckBox1);
+    opcoes->addWidget(ChkPesagemManual);
+    opcoes->addStretch();
+    lblOcupada = rotulo(area, "lblOcupada", QString());
+    lblOcupada->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    lblOcupada->hide();
+    direita->addWidget(lblOcupada);
+    direita->addLayout(opcoes);
 
     // The hook-rack tare panel
     pnlTaraGancheira = painel(area, "pnlTaraGancheira");
     auto *gancheira = new QGridLayout(pnlTaraGancheira);
-    NumEdit1 = numero(pnlTaraGancheira, "NumEdit1", 1);
+    // Tares keep the gram: a product tare of 1.250 kg is not rounded to 1.3.
+    NumEdit1 = numero(pnlTaraGancheira, "NumEdit1", 3);
     cbGancheira = cria<QCheckBox>(pnlTaraGancheira, "cbGancheira");
     cbGancheira->setText(QStringLiteral("Gancheira"));
     SpinGancheira = cria<QSpinBox>(pnlTaraGancheira, "SpinGancheira");
     SpinGancheira->setMinimum(1);
     lblGancheira = rotulo(pnlTaraGancheira, "lblGancheira", QStringLiteral("Tara Gancheira"));
-    edtTaraGancheira = numero(pnlTaraGancheira, "edtTaraGancheira", 1);
+    edtTaraGancheira = numero(pnlTaraGancheira, "edtTaraGancheira", 3);
     chkBalancim = cria<QCheckBox>(pnlTaraGancheira, "chkBalancim");
     chkBalancim->setText(QStringLiteral("Balancim"));
     edtTaraBalancim = numero(pnlTaraGancheira, "edtTaraBalancim", 3);

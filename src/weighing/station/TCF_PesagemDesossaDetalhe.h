@@ -107,7 +107,8 @@ public:
     QCheckBox *CheckBox1;        // &Pesagem Automática
     QCheckBox *ChkPesagemManual; // Pesagem Manual
     QLabel *lblAguardandoPesagem;
-    QLabel *Label28; // Peso Confirmado!
+    QLabel *Label28;    // Peso Confirmado!
+    QLabel *lblOcupada; // why a key, frame or label was refused while the station was busy
     QTimer *Timer1;
 
     // Hook-rack tare panel

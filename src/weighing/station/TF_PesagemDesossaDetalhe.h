@@ -8,7 +8,9 @@
 #include "db/Query.h"
 #include "weighing/confirmation/ConfirmationRecording.h"
 #include "weighing/scale/ScaleControl.h"
+#include "weighing/state/StationBusy.h"
 #include "weighing/state/StationState.h"
+#include "weighing/station/StationProduct.h"
 #include "weighing/station/TCF_PesagemDesossaDetalhe.h"
 
 #include <functional>
@@ -35,6 +37,11 @@ public:
     ~TF_PesagemDesossaDetalhe() override;
 
     station::StationState estado;
+    // One path at a time: confirmations (and, as they join, label reading, pallets and
+    // reversals) take it; what arrives meanwhile is refused with mostraOcupada.
+    station::StationBusy ocupacao;
+    // The busy refusal: a red line under the weights for a few seconds and the error sound.
+    void mostraOcupada();
 
     // Datasets of the screen
     db::Query Q_OrdemProducao;
@@ -85,6 +92,8 @@ public:
     void Edit4Exit();
     void SpeedButton12Click();
     void SpeedButton1Click();
+    // The product step: leaving the product field or choosing a product.
+    void Edit3Exit();
     void btnImpressoraClick();
 
     // Tares
@@ -124,6 +133,8 @@ public:
     void abreBalancas();
     // The manual-weighing state of ChkPesagemManual for an operator allowed to read weights.
     void aplicaPesagemManual(bool manual);
+    // "Pesagem Manual" is offered in the scale modes to operators allowed to read weights.
+    void mostraPesagemManual();
     bool direitoFuncionario(const char *coluna) const;
     // End of the scale side
 
@@ -196,6 +207,9 @@ private:
     qint64 pesoRecipienteEscolhido() const;
     void recusaTaraNegativa(const QString &mensagem, QWidget *campo);
     void abreLookup(const QString &texto, const std::function<void(const QVariant &)> &escolhido);
+    void ligaProduto();
+    station::sql::ProductFilter filtroProduto(bool FiltroPesquisa) const;
+    void recusaProduto(const station::ProductRefusal &recusa);
     static QAbstractTableModel *criaModeloPrincipal(TF_PesagemDesossaDetalhe *estacao);
 
     TF_PesagemDesossa &m_board;

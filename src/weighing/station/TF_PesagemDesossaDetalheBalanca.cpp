@@ -9,12 +9,11 @@
 #include "shared/Guard.h"
 #include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/scale/ScaleReading.h"
+#include "weighing/station/FieldExit.h"
 #include "weighing/station/StationRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -24,35 +23,6 @@
 namespace weighing {
 
 using namespace station;
-
-namespace {
-
-// Runs the weight field's exit handler when it loses the focus.
-class WeightFocusOut : public QObject
-{
-public:
-    WeightFocusOut(QWidget *campo, std::function<void()> acao)
-        : QObject(campo), m_acao(std::move(acao))
-    {
-        campo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        // Another window taking over is no exit from the field.
-        if (event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason &&
-            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            shared::guarded(m_acao);
-        return false;
-    }
-
-private:
-    std::function<void()> m_acao;
-};
-
-} // namespace
 
 bool TF_PesagemDesossaDetalhe::direitoFuncionario(const char *coluna) const
 {
@@ -113,7 +83,8 @@ void TF_PesagemDesossaDetalhe::criaBalanca()
                            [this] { ChkPesagemManualClick(); });
     shared::connectGuarded(nEdtQtdManual, &forms::TNumEdit::OnExit, this,
                            [this] { nEdtQtdManualExit(); });
-    new WeightFocusOut(Edit2, [this] { Edit2Exit(); });
+    new FieldExit(Edit2, [this] { Edit2Exit(); });
+    new SelectOnEntry(Edit2);
 }
 
 void TF_PesagemDesossaDetalhe::abreBalancas()
@@ -137,6 +108,28 @@ void TF_PesagemDesossaDetalhe::aplicaPesagemManual(bool manual)
     B_Confirma->setEnabled(manual);
     Panel9->setVisible(!manual);
     estado.Pesando = !manual;
+    if (manual && Edit2->hasFocus())
+        Edit2->selectAll();
+}
+
+void TF_PesagemDesossaDetalhe::mostraPesagemManual()
+{
+    const bool oferecida =
+        modoComBalanca(estado.formaEntrada) && direitoFuncionario("PESAGEM_DESOSSA_LEITOR");
+    if (!oferecida && ChkPesagemManual->isChecked()) {
+        // Out of the scale modes the mode itself says how the weight comes in.
+        ChkPesagemManual->setChecked(false);
+        Panel9->show();
+    }
+    ChkPesagemManual->setVisible(oferecida);
+}
+
+void TF_PesagemDesossaDetalhe::mostraOcupada()
+{
+    lblOcupada->setText(ocupacao.refusal());
+    lblOcupada->show();
+    QTimer::singleShot(3000, lblOcupada, [rotulo = lblOcupada] { rotulo->hide(); });
+    TocarSom(1);
 }
 
 void TF_PesagemDesossaDetalhe::ChkPesagemManualClick()
@@ -148,6 +141,9 @@ void TF_PesagemDesossaDetalhe::ChkPesagemManualClick()
 // Leaving a typed weight confirms it; a refused weight gives way to the tare display.
 void TF_PesagemDesossaDetalhe::Edit2Exit()
 {
+    // The running path moved the focus: no operator asked for a confirmation.
+    if (ocupacao.busy())
+        return;
     if (ChkPesagemManual->isChecked() && gramas(Edit2->text()) > 0) {
         confirmar(Edit2);
         if (!estado.PermiteGravar)

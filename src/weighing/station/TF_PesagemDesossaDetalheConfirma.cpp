@@ -98,6 +98,11 @@ bool TF_PesagemDesossaDetalhe::avisoPesagem(const QString &texto, int tamanho)
 
 void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *sender)
 {
+    const StationBusy::Scope vez = ocupacao.enter(QStringLiteral("a confirmação anterior"));
+    if (!vez) {
+        mostraOcupada();
+        return;
+    }
     if (pnlParar->isVisible())
         QCoreApplication::postEvent(this, new QEvent(kEventoAtividade));
     const bool sobDemanda = balanca->parametroPeriferico.protocoloBalancaPrix == 1;
@@ -221,8 +226,24 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
     estado.Mensagem.clear();
     if (forma == Manual || forma == Leitor || ChkPesagemManual->isChecked())
         estado.Peso_Gravar = gramas(Edit2->text());
+    // A typed weight must be a weight: nothing is recorded from other text or from nothing.
+    if (forma == Manual || (modoComBalanca(forma) && ChkPesagemManual->isChecked())) {
+        qint64 digitado = 0;
+        if (!db::parseGrams(QStringView(Edit2->text()).trimmed(), &digitado) || digitado <= 0) {
+            recusa(kMsgPesoDigitadoInvalido, kFontePesoDigitadoInvalido);
+            if (Edit2->isEnabled()) {
+                Edit2->setFocus(Qt::OtherFocusReason);
+                Edit2->selectAll();
+            }
+            return Outcome::Refused;
+        }
+    }
     m_pecas = quantidadePecas(cbGancheira->isChecked(), SpinGancheira->value(), forma,
                               nEdtQtdManual->isVisibleTo(this), nEdtQtdManual->Value());
+    if (m_pecas == 0) {
+        recusa(kMsgQuantidadePecasInvalida, kFonteCaixaMensagem);
+        return Outcome::Refused;
+    }
     const bool totais = Q_Total.isOpen() && !Q_Total.eof();
     if (pecasEsgotadas(ordem("ORIGEM").asString(),
                        totais ? Q_Total.field(QStringLiteral("QTDE_RESTANTE_PRODUTO")).asFloat()
@@ -555,6 +576,9 @@ void TF_PesagemDesossaDetalhe::prontoParaProxima(bool nadaGravado)
     TocarSom(0);
     estado.Peso_Gravar = 0;
     const int forma = estado.formaEntrada;
+    // A typed weight is recorded once: the next piece is typed again.
+    if (!nadaGravado && (forma == Manual || ChkPesagemManual->isChecked()))
+        Edit2->clear();
     if (forma == Manual || forma == Leitor) {
         Edit2->setFocus(Qt::OtherFocusReason);
         B_Confirma->setEnabled(true);

@@ -142,7 +142,9 @@ void TF_PesagemDesossaDetalhe::setTaraRecipiente()
     lblTaraCarrinho->setText(db::formatGrams(t.peso));
     lblTaraVara->setText(db::formatGrams(t.varas));
     lblTaraTotalRecipiente->setText(db::formatGrams(t.total));
-    Label19->setText(textoTara(t.total));
+    // The tare display always carries the whole tare the net is computed with, also when no
+    // container is in use and the trolley and hook rack make it up.
+    atualizaTara();
 }
 
 void TF_PesagemDesossaDetalhe::SelecionarRecipienteAnterior()

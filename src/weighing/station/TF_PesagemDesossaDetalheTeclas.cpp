@@ -52,27 +52,6 @@ private:
     std::function<void()> m_acao;
 };
 
-// Runs an action when its field gets the focus.
-class OnFocusIn : public QObject
-{
-public:
-    OnFocusIn(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao))
-    {
-        campo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            shared::guarded(m_acao);
-        return false;
-    }
-
-private:
-    std::function<void()> m_acao;
-};
-
 void legenda(QToolButton *f1, bool abrir)
 {
     f1->setText(abrir ? kLegendaAbrir : kLegendaEncerrar);
@@ -129,7 +108,7 @@ void TF_PesagemDesossaDetalhe::liga()
         DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this] { SpeedButton11->setEnabled(Q_Principal.isOpen() && Q_Principal.rowCount() > 0); });
     new OnFocusOut(Edit4, [this] { Edit4Exit(); });
-    new OnFocusIn(Edit3, [this] { desligaBalanca(); });
+    ligaProduto();
     // F5, F10, Alt+F10, Alt+F12 and the raw-material return are handled by the weighing
     // confirmation, the reversals, the production stop and the return screen.
 }
@@ -145,6 +124,9 @@ bool TF_PesagemDesossaDetalhe::FormKeyPress(QWidget *alvo, QKeyEvent *tecla)
         SpeedButton1->click();
         return true;
     }
+    // A held F5 repeats by itself: one press is one confirmation.
+    if (tecla->key() == Qt::Key_F5 && tecla->isAutoRepeat())
+        return true;
     if (FormKeyDown(tecla->key(), tecla->modifiers()))
         return true;
     return TCF_PesagemDesossaDetalhe::FormKeyPress(alvo, tecla);
@@ -255,7 +237,10 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
             B_Confirma->setEnabled(true);
             SpeedButton10->setEnabled(false);
             Edit2->setFocus(Qt::OtherFocusReason);
+            Edit2->selectAll();
+            // Unticked as the operator would: its tare leaves the total, the counter goes to 1.
             cbGancheira->setChecked(false);
+            cbGancheiraClick();
         }
         return;
     }
@@ -337,6 +322,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click(int indice)
     SelecionarRecipienteAnterior();
     setTaraRecipiente();
     balanca->fimTrocaFormaEntrada(indice);
+    mostraPesagemManual();
 }
 
 void TF_PesagemDesossaDetalhe::CheckBox2Click()
@@ -407,41 +393,6 @@ void TF_PesagemDesossaDetalhe::SpeedButton12Click()
                    Edit4->setText(lote.toString());
                    Edit4Exit();
                });
-}
-
-QString TF_PesagemDesossaDetalhe::sqlBuscaProduto(bool FiltroPesquisa)
-{
-    sql::ProductFilter f;
-    f.filtroPesquisa = FiltroPesquisa;
-    f.versaoControleEstoque = estado.versaoControleEstoque;
-    f.utilizaRendimento = estado.utiliza_rendimento;
-    f.exigeMateriaPrimaOP = estado.exigeMateriaPrimaOP;
-    f.reclasProdutos = parametroBoard("RECLAS_PRODUTOS_ENTR_DESOSSA");
-    f.permitirSubstituicao = int(linha("PERMITIR_SUBST_MP_ENT_PROD").asInteger());
-    f.idTabelaPcp = ordem("ID_TABELA_PCP").asInteger();
-    f.codigoProdutoOrdem = ordem("CODIGO_PRODUTO").asInteger();
-    f.idFamilia = familia();
-    return sql::buscaProduto(f);
-}
-
-// The product lookup: the chosen code goes into the product field with its description.
-void TF_PesagemDesossaDetalhe::SpeedButton1Click()
-{
-    const QString texto = sqlBuscaProduto(true);
-    if (texto.isEmpty())
-        return;
-    abreLookup(texto, [this](const QVariant &codigo) {
-        Edit3->setText(codigo.toString());
-        if (codigo.toString().trimmed() == u"0")
-            return;
-        db::Query q(m_db, sql::DescricaoProduto());
-        q.setParam(QStringLiteral("CODIGO_PRODUTO"), codigo.toLongLong());
-        q.setParam(QStringLiteral("ID_FAMILIA"),
-                   estado.utiliza_rendimento == 1 ? familia() : qint64(0));
-        q.open();
-        Label13->setText(q.eof() ? QString() : q.field(QStringLiteral("DESCRICAO")).asString());
-        // The product entry (label reading) takes over from here once it is part of the station.
-    });
 }
 
 } // namespace weighing
