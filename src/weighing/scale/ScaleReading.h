@@ -44,6 +44,9 @@ struct ReadingOutput
     bool clicarConfirma = false;            // the automatic weighing confirms now
     std::optional<bool> etiquetaManual;     // CheckBox2 becomes this and its click runs
     bool focarPeso = false;                 // Edit2 takes the focus
+    // The frame was accepted and gave a weight (a rejected frame gives none, and nothing is
+    // offered from it).
+    bool weightRead = false;
 };
 
 // Without a new stable weight, F5 stays available only for manual weighing and for a scale

@@ -319,6 +319,59 @@ TEST_F(ScaleReadingRules, RespostaSobDemandaEhOPesoGravado)
     }
 }
 
+// A frame that cannot be read is never stable and offers nothing; F5 goes back to what it is
+// without a new weight, and the repeats and the fixed routine's two readings start again.
+TEST_F(ScaleReadingRules, RejectedFramesOfferNothing)
+{
+    struct Row
+    {
+        const char *name;
+        bool generic;
+        int repeats; // generic: the repetition method with this many repeats; 0: the character
+        std::vector<QString> frames;
+        std::vector<bool> offered;
+    };
+    const QString ol = QStringLiteral("O     OL\r\n");
+    const QString sinal = QStringLiteral("E-21.300\r\n");
+    const QString liderIlegivel = QStringLiteral("\x02  21,3xE\x03");
+    const Row rows[] = {
+        {"SignAfterAMovingWeight", true, 0, {generico("21.300", false), sinal}, {false, false}},
+        {"OverloadMarksAreNoRepeats",
+         true,
+         3,
+         {generico("21.300", false), ol, ol, ol, generico("21.300", false)},
+         {false, false, false, false, false}},
+        {"FixedRoutineComparesOnlyNeighbours",
+         false,
+         0,
+         {lider("21.300", true), liderIlegivel, lider("21.300", true), lider("21.300", true)},
+         {false, false, false, true}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        auto p = balancaGenerica();
+        p.UtilizaEstabilizacaoBalanca = r.repeats > 0 ? 0 : 1;
+        p.QuantidadeVerificacaoPeso = r.repeats;
+        leitura.configurar(p);
+        leitura.reiniciarComparacao();
+        estado.Nova_Pesagem = true;
+        for (std::size_t i = 0; i < r.frames.size(); ++i) {
+            const ReadingOutput s = leitura.leitura(r.frames[i], e, r.generic);
+            EXPECT_EQ(s.pesoOferecido.has_value(), bool(r.offered[i])) << "frame " << i;
+            EXPECT_EQ(s.confirmaHabilitado.value_or(false), bool(r.offered[i])) << "frame " << i;
+        }
+    }
+
+    // An offered weight is withdrawn by an unreadable frame, and nothing on display changes.
+    leitura.configurar(balancaGenerica());
+    ASSERT_TRUE(leitura.leituraGenerica(generico("21.300", true), e).pesoOferecido);
+    const ReadingOutput s = leitura.leituraGenerica(sinal, e);
+    EXPECT_FALSE(s.weightRead);
+    EXPECT_EQ(s.confirmaHabilitado, std::optional<bool>(false));
+    EXPECT_FALSE(s.bruto || s.liquido || s.pesoOferecido);
+    EXPECT_EQ(estado.Peso_Gravar, 21300);
+}
+
 TEST_F(ScaleReadingRules, ForaDaPesagemSoRearmaAbaixoDoMinimoSemContarORecipiente)
 {
     estado.Pesando = false;
