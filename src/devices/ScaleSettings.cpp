@@ -20,4 +20,14 @@ int scaleSilenceGapMs()
     return milliseconds("scale_silence_gap_ms", kDefaultSilenceGapMs);
 }
 
+int scaleSilentTimeoutMs()
+{
+    return milliseconds("scale_silent_timeout_ms", 2000);
+}
+
+int scaleAnswerTimeoutMs()
+{
+    return milliseconds("scale_answer_timeout_ms", 3000);
+}
+
 } // namespace devices

@@ -169,19 +169,36 @@ ReadingOutput ScaleReading::respostaSobDemanda(const QString &quadro, const Read
         if (q.utilizavel && q.pesoValido)
             m_brutoDoQuadro = q.pesoGramas;
     }
+    s.clicarConfirma = false; // the answer itself confirms
     if (!m_brutoDoQuadro) {
+        // Only an answer that was read gives the weight: never one of an earlier answer.
         m_estado.Peso_Gravar = 0;
-        s.pesoOferecido = textoPeso(0);
+        s.weightRead = false;
+        s.pesoOferecido = QString();
         return s;
     }
     const qint64 bruto = *m_brutoDoQuadro;
     const qint64 liquido = bruto - e.taraExibida;
     m_estado.Peso_Gravar = liquido;
+    s.weightRead = true;
     s.bruto = textoPeso(bruto);
     s.liquido = textoPeso(liquido);
     s.corLiquido = liquido < 0 ? WeightColour::Red : WeightColour::Green;
     s.pesoOferecido = textoPeso(liquido);
-    s.clicarConfirma = false; // the answer itself confirms
+    return s;
+}
+
+ReadingOutput ScaleReading::readingsStopped(const ReadingInput &e)
+{
+    ReadingOutput s;
+    s.bruto = QString();
+    s.liquido = QString();
+    s.pesoOferecido = QString();
+    s.confirmaHabilitado = confirmaSemPesoNovo(e);
+    m_estado.Nova_Pesagem = false;
+    // Readings before the gap and after it are not consecutive.
+    reiniciarComparacao();
+    m_balanca.forgetPreviousWeight();
     return s;
 }
 

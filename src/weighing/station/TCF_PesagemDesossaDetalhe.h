@@ -107,7 +107,8 @@ public:
     QCheckBox *CheckBox1;        // &Pesagem Automática
     QCheckBox *ChkPesagemManual; // Pesagem Manual
     QLabel *lblAguardandoPesagem;
-    QLabel *Label28; // Peso Confirmado!
+    QLabel *Label28;        // Peso Confirmado!
+    QLabel *lblScaleStatus; // the scale is not communicating or silent
     QTimer *Timer1;
 
     // Hook-rack tare panel
