@@ -13,6 +13,7 @@ PACKAGES=(
     libpq-dev postgresql-15 libcups2-dev cups cups-daemon cups-client poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     socat xvfb xauth
+    clang-14 libclang-rt-14-dev
 )
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
@@ -37,6 +38,17 @@ build_project() {
             -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
     fi
     cmake --build "$BUILD_DIR" -j "$(nproc)"
+}
+
+# The parsers' fuzz targets: clang with libFuzzer and the sanitizers, in a folder of their own.
+FUZZ_DIR="${FUZZ_DIR:-$ROOT/build-fuzz}"
+build_fuzz_targets() {
+    say "Building the fuzz targets in $FUZZ_DIR"
+    if [ ! -f "$FUZZ_DIR/build.ninja" ]; then
+        cmake -S "$ROOT/fuzz" -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+    fi
+    cmake --build "$FUZZ_DIR" -j "$(nproc)"
 }
 
 # The PostgreSQL server refuses to run as root: as root it runs as "postgres".

@@ -1,14 +1,23 @@
 #include "devices/ClientSocket.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace devices {
 
-ClientSocket::ClientSocket(QObject *parent) : QObject(parent)
+ClientSocket::ClientSocket(QObject *parent)
+    : QObject(parent),
+      m_silence([this] { return devices::bytesWaiting(m_socket.socketDescriptor()); },
+                [this] { emitAll(m_frames.silence()); }, this)
 {
+    m_silence.setGap(kDefaultSilenceGapMs);
     m_reconnect.setSingleShot(true);
     connect(&m_reconnect, &QTimer::timeout, this, &ClientSocket::connectNow);
     connect(&m_socket, &QTcpSocket::readyRead, this, &ClientSocket::onReadyRead);
     connect(&m_socket, &QTcpSocket::connected, this, [this] {
         m_frames.clear();
+        keepAlive();
         emit connectionChanged(true);
     });
     connect(&m_socket, &QTcpSocket::disconnected, this, &ClientSocket::onDisconnected);
@@ -49,6 +58,7 @@ void ClientSocket::connectNow()
     if (!m_wanted || m_socket.state() != QAbstractSocket::UnconnectedState)
         return;
     m_frames.clear();
+    m_silence.stop();
     m_socket.connectToHost(m_host.trimmed(), quint16(m_port));
 }
 
@@ -58,6 +68,7 @@ void ClientSocket::close()
     m_reconnect.stop();
     m_socket.abort();
     m_frames.clear();
+    m_silence.stop();
 }
 
 bool ClientSocket::sendText(const QByteArray &data)
@@ -71,14 +82,38 @@ bool ClientSocket::sendText(const QByteArray &data)
 
 void ClientSocket::onReadyRead()
 {
-    const QByteArray data = m_socket.readAll();
-    for (const QByteArray &frame : m_frames.feed(data))
+    const QList<QByteArray> frames = m_frames.feed(m_socket.readAll());
+    if (m_frames.endsAtSilence() && m_frames.pending() > 0)
+        m_silence.restart();
+    else
+        m_silence.stop();
+    emitAll(frames);
+}
+
+void ClientSocket::emitAll(const QList<QByteArray> &frames)
+{
+    for (const QByteArray &frame : frames)
         emit frameReceived(QString::fromLatin1(frame));
+}
+
+// A scale switched off behind its converter, or a cable pulled, never closes the connection:
+// keepalive probes find out within about half a minute instead of the system's two hours.
+void ClientSocket::keepAlive()
+{
+    m_socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    const int fd = int(m_socket.socketDescriptor());
+    if (fd < 0)
+        return;
+    const int idle = 10, interval = 5, probes = 3;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
 }
 
 void ClientSocket::onDisconnected()
 {
     m_frames.clear();
+    m_silence.stop();
     emit connectionChanged(false);
     if (m_wanted && m_reconnectMs > 0)
         m_reconnect.start(m_reconnectMs);

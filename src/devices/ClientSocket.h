@@ -1,11 +1,13 @@
 #pragma once
 // The TCP client of a network scale. It hands on whole frames: what a read brings is put
-// together with the start and end characters of the scale's frames, so a frame cut over two
-// reads, or several frames in one read, still arrive one frame at a time. Without an end
-// character every read is passed on as it came. While it is wanted open it reconnects by
-// itself after the scale drops or refuses the connection; socket errors are never raised.
+// together by the rules of FrameAssembler (start and end characters; without an end character
+// the next start character, the frame length or a silence on the line), so a frame cut over two
+// reads, or several frames in one read, still arrive one frame at a time. While it is wanted
+// open it reconnects by itself after the scale drops or refuses the connection, and TCP
+// keepalive notices a peer that vanished without closing; socket errors are never raised.
 
 #include "devices/FrameAssembler.h"
+#include "devices/LineSilence.h"
 
 #include <QObject>
 #include <QTcpSocket>
@@ -33,6 +35,10 @@ public:
     void setPort(int port) { m_port = port; }
     // Character codes of the frames' first and last characters; 0 means none.
     void setFrameDelimiters(int startCode, int endCode);
+    // Bytes of a frame without an end character; 0: no fixed length.
+    void setFrameLength(int length) { m_frames.setFrameLength(length); }
+    // How long the line must be quiet to end a frame without an end character; 0: never.
+    void setSilenceGap(int ms) { m_silence.setGap(ms); }
     void setReconnectInterval(int ms) { m_reconnectMs = ms; }
 
     // Starts connecting; raises ClientSocketError for an empty address or a port outside
@@ -41,13 +47,18 @@ public:
     void close();
     // Connected to the scale.
     bool isActive() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    // Bytes have arrived that the event loop has not read yet.
+    bool bytesWaiting() const
+    {
+        return m_socket.bytesAvailable() > 0 || devices::bytesWaiting(m_socket.socketDescriptor());
+    }
     // Opened and not closed since (connected or trying to).
     bool isOpenRequested() const { return m_wanted; }
     // Sends bytes to the scale (the read command of an on-demand scale).
     bool sendText(const QByteArray &data);
 
 signals:
-    // One frame (or one read, without an end character) as Latin-1 text.
+    // One frame as Latin-1 text.
     void frameReceived(const QString &frame);
     void connectionChanged(bool connected);
     // For logs and indicators only: the station does not raise socket errors.
@@ -57,10 +68,13 @@ private:
     void connectNow();
     void onReadyRead();
     void onDisconnected();
+    void emitAll(const QList<QByteArray> &frames);
+    void keepAlive();
 
     QTcpSocket m_socket;
     QTimer m_reconnect;
     FrameAssembler m_frames;
+    LineSilence m_silence;
     QString m_host;
     int m_port = 0;
     bool m_wanted = false;

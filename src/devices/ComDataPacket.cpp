@@ -4,7 +4,12 @@
 
 namespace devices {
 
-ComDataPacket::ComDataPacket(QObject *parent) : QObject(parent) {}
+ComDataPacket::ComDataPacket(QObject *parent)
+    : QObject(parent), m_silence([this] { return m_port && m_port->bytesWaiting(); },
+                                 [this] { emitAll(m_frames.silence()); }, this)
+{
+    m_silence.setGap(kDefaultSilenceGapMs);
+}
 
 void ComDataPacket::setComPort(ComPort *port)
 {
@@ -12,6 +17,7 @@ void ComDataPacket::setComPort(ComPort *port)
         disconnect(m_connection);
     m_port = port;
     m_frames.clear();
+    m_silence.stop();
     if (port)
         m_connection = connect(port, &ComPort::dataReceived, this, &ComDataPacket::handleData);
 }
@@ -28,7 +34,17 @@ void ComDataPacket::setStopString(const QString &stop)
 
 void ComDataPacket::handleData(const QByteArray &data)
 {
-    for (const QByteArray &p : m_frames.feed(data))
+    const QList<QByteArray> packets = m_frames.feed(data);
+    if (m_frames.endsAtSilence() && m_frames.pending() > 0)
+        m_silence.restart();
+    else
+        m_silence.stop();
+    emitAll(packets);
+}
+
+void ComDataPacket::emitAll(const QList<QByteArray> &packets)
+{
+    for (const QByteArray &p : packets)
         emit packet(QString::fromLatin1(p));
 }
 

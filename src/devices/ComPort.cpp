@@ -1,5 +1,7 @@
 #include "devices/ComPort.h"
 
+#include "devices/LineSilence.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -130,6 +132,11 @@ void ComPort::close()
         return;
     m_serial.close();
     emit afterClose();
+}
+
+bool ComPort::bytesWaiting() const
+{
+    return m_serial.isOpen() && devices::bytesWaiting(m_serial.handle());
 }
 
 void ComPort::clearBuffer(bool input, bool output)

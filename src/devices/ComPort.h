@@ -52,6 +52,8 @@ public:
     // Closes the port and stops any attempt to reopen it.
     void close();
     bool connected() const { return m_serial.isOpen(); }
+    // Bytes have arrived that the event loop has not read yet.
+    bool bytesWaiting() const;
     void clearBuffer(bool input, bool output);
     // Writes and waits until the bytes have left (up to a second); false when they did not.
     bool writeStr(const QByteArray &data);

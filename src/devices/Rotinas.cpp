@@ -6,6 +6,7 @@
 #include "devices/ComPort.h"
 #include "devices/DeviceMessages.h"
 #include "devices/DeviceStatements.h"
+#include "devices/ScaleSettings.h"
 
 #include "db/Query.h"
 
@@ -128,6 +129,8 @@ void configurarPacoteBalanca(ComDataPacket &pacote, const TParametrizacaoPerifer
     pacote.setStartString(p.CaracterInicio > 0 ? QString(QChar(char16_t(p.CaracterInicio)))
                                                : QString());
     pacote.setStopString(p.CaracterFim > 0 ? QString(QChar(char16_t(p.CaracterFim))) : QString());
+    pacote.setPacketLength(p.TamanhoBuffer);
+    pacote.setSilenceGap(scaleSilenceGapMs());
 }
 
 bool abrirPortaBalanca(QObject *componente, const TParametrizacaoPeriferico &p)
@@ -159,6 +162,8 @@ bool abrirPortaBalanca(QObject *componente, const TParametrizacaoPeriferico &p)
         cliente->setHost(p.balancaIP);
         cliente->setPort(p.balancaIpPorta);
         cliente->setFrameDelimiters(p.CaracterInicio, p.CaracterFim);
+        cliente->setFrameLength(p.TamanhoBuffer);
+        cliente->setSilenceGap(scaleSilenceGapMs());
         try {
             cliente->open();
         } catch (const std::exception &e) {

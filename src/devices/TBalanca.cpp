@@ -2,22 +2,14 @@
 
 #include "devices/Texto.h"
 
-#include <stdexcept>
-
 namespace devices {
 namespace {
 
-// The frame as text: a string, or bytes taken as Latin-1; anything else cannot be a frame.
+// The frame as text: a string, or bytes taken as Latin-1.
 QString textoDoQuadro(const QVariant &quadro)
 {
-    switch (quadro.typeId()) {
-    case QMetaType::QString:
-        return quadro.toString();
-    case QMetaType::QByteArray:
-        return QString::fromLatin1(quadro.toByteArray());
-    default:
-        throw std::invalid_argument("frame is not text");
-    }
+    return quadro.typeId() == QMetaType::QString ? quadro.toString()
+                                                 : QString::fromLatin1(quadro.toByteArray());
 }
 
 } // namespace
@@ -25,33 +17,48 @@ QString textoDoQuadro(const QVariant &quadro)
 void TBalanca::processarString(const QVariant &quadro)
 {
     FStringProcessada = false;
-    try {
-        const QString s = textoDoQuadro(quadro);
-        FPeso = extrairPesoPosicaoFixa(s);
-        if (FPeso == FPesoAnterior)
-            ++QuantidadeVezesPesoVerificado;
-        else
-            QuantidadeVezesPesoVerificado = 0;
-
-        if (FUtilizaEstabilizacaoBalanca == 1 && caracterEstabilizacao(s) == FCaracterPesoEstavel)
-            FPesoEstavel = true;
-        else if (FUtilizaEstabilizacaoBalanca != 0)
-            FPesoEstavel = false;
-        else
-            FPesoEstavel = QuantidadeVezesPesoVerificado >= FQuantidadeVerificacoesPeso;
-        // A scale needs one of the two methods to ever be stable.
-        if (FQuantidadeVerificacoesPeso == 0 && FUtilizaEstabilizacaoBalanca == 0)
-            FPesoEstavel = false;
-        if (FUtilizaProtocoloPrt1)
-            FPesoEstavel = true;
-    } catch (const std::exception &) {
-        FPeso = FPesoAnterior;
-        FPesoEstavel = FPesoEstavelAnterior;
+    std::optional<qint64> peso;
+    QString s;
+    if (quadro.typeId() == QMetaType::QString || quadro.typeId() == QMetaType::QByteArray) {
+        s = textoDoQuadro(quadro);
+        peso = extrairPesoPosicaoFixa(s);
+    }
+    if (!peso) {
+        // Nothing is known of the weight on the scale: never stable, and the repetitions start
+        // again with the next readable frame. The last readable weight stays in Peso.
+        FPesoEstavel = false;
+        FPesoEstavelAnterior = false;
+        forgetPreviousWeight();
         return;
     }
+    FPeso = *peso;
+    if (m_previousAccepted && FPeso == FPesoAnterior)
+        ++QuantidadeVezesPesoVerificado;
+    else
+        QuantidadeVezesPesoVerificado = 0;
+
+    if (FUtilizaEstabilizacaoBalanca == 1 && caracterEstabilizacao(s) == FCaracterPesoEstavel)
+        FPesoEstavel = true;
+    else if (FUtilizaEstabilizacaoBalanca != 0)
+        FPesoEstavel = false;
+    else
+        FPesoEstavel = QuantidadeVezesPesoVerificado >= FQuantidadeVerificacoesPeso;
+    // A scale needs one of the two methods to ever be stable.
+    if (FQuantidadeVerificacoesPeso == 0 && FUtilizaEstabilizacaoBalanca == 0)
+        FPesoEstavel = false;
+    if (FUtilizaProtocoloPrt1)
+        FPesoEstavel = true;
+
     FPesoAnterior = FPeso;
     FPesoEstavelAnterior = FPesoEstavel;
+    m_previousAccepted = true;
     FStringProcessada = true;
+}
+
+void TBalanca::forgetPreviousWeight()
+{
+    m_previousAccepted = false;
+    QuantidadeVezesPesoVerificado = 0;
 }
 
 QString TBalanca::caracterEstabilizacao(const QString &s) const
@@ -59,7 +66,7 @@ QString TBalanca::caracterEstabilizacao(const QString &s) const
     return copiar(s, FPosicaoCaracterEstabilizacao, 1);
 }
 
-qint64 TBalanca::extrairPesoPosicaoFixa(const QString &s) const
+std::optional<qint64> TBalanca::extrairPesoPosicaoFixa(const QString &s) const
 {
     QString semQuebras = s;
     semQuebras.remove(u'\r').remove(u'\n');
@@ -69,7 +76,8 @@ qint64 TBalanca::extrairPesoPosicaoFixa(const QString &s) const
     if (const qsizetype ponto = campo.indexOf(u'.'); ponto >= 0)
         campo.remove(ponto, 1);
 
-    // Only digits, blanks and one decimal point are a weight: a sign makes the field unusable.
+    // Only ASCII digits, blanks and one decimal point are a weight: a sign, an overload mark or
+    // any other character makes the field unusable.
     QString conferido = campo;
     if (const qsizetype ponto = conferido.indexOf(u'.'); ponto >= 0)
         conferido.remove(ponto, 1);
@@ -77,7 +85,7 @@ qint64 TBalanca::extrairPesoPosicaoFixa(const QString &s) const
     qint64 gramas = 0;
     if (conferido != somenteDigitos(conferido) ||
         !decimalParaGramas(campo, divisorDecimais(), &gramas))
-        return FPesoAnterior;
+        return std::nullopt;
     return gramas;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <optional>
 
 namespace devices {
 
@@ -55,14 +56,20 @@ public:
     qint64 PesoGramas() const { return FPeso; }
     bool PesoEstavel() const { return FPesoEstavel; }
 
-    // Processes one frame (text, or bytes read as Latin-1). A frame that cannot be read as
-    // text keeps the previous weight and verdict and leaves StringProcessada false.
+    // Processes one frame (text, or bytes read as Latin-1). A frame is rejected when it is no
+    // text or its weight field is no unsigned decimal of ASCII digits: StringProcessada false,
+    // never stable, Peso left at the last readable weight, and the repetition count starts
+    // again with the next readable frame.
     void processarString(const QVariant &quadro);
+    // The frames before this one are not followed by the next (the scale fell silent): the
+    // repetition method starts counting again.
+    void forgetPreviousWeight();
 
 private:
     QString caracterEstabilizacao(const QString &s) const;
     int divisorDecimais() const { return FCasasDecimaisPeso; } // as a power of ten
-    qint64 extrairPesoPosicaoFixa(const QString &s) const;
+    // The weight field in grams; nothing when the field is rejected.
+    std::optional<qint64> extrairPesoPosicaoFixa(const QString &s) const;
 
     qint16 FPosicaoCaracterEstabilizacao = 0;
     QString FCaracterPesoEstavel;
@@ -72,7 +79,7 @@ private:
     qint16 FUtilizaEstabilizacaoBalanca = 0;
     qint16 FQuantidadeVerificacoesPeso = 0;
     qint64 FPesoAnterior = 0;
-    qint64 FPesoAnteriorChecagem = 0;
+    [[maybe_unused]] qint64 FPesoAnteriorChecagem = 0; // kept; no rule reads it
     qint64 FPeso = 0;
     bool FPesoEstavel = false;
     bool FStringProcessada = false;
@@ -86,6 +93,7 @@ private:
     qint16 FFormaEnvioPeso = 0;
     qint16 FPosicaoInicioIndicadorPesagem = 0;
     qint16 FTamanhoIndicadorPesagem = 0;
+    bool m_previousAccepted = false; // FPesoAnterior came from the frame just before
 
 public:
     int QuantidadeVezesPesoVerificado = 0;

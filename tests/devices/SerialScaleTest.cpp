@@ -115,6 +115,22 @@ TEST_F(SerialScale, FramesBecomeWeightsWithTheLoadedSettings)
     EXPECT_EQ(saved.value("ComPortBalanca/FlowControl").toString(), "None");
 }
 
+// Without a stop string the line's silence ends a frame: two reads of one frame are one frame.
+TEST_F(SerialScale, FrameWithoutStopStringEndsAtASilence)
+{
+    const devtest::ScopedSetting gap("scale_silence_gap_ms", "1000");
+    exec("update kolva_pcp.parametro_balanca set fim_string = 0");
+    ASSERT_TRUE(open(load()));
+    ComPort line;
+    line.setPort(pty.end1());
+    line.open();
+    ASSERT_TRUE(line.writeStr("E 12."));
+    devtest::spin(30);
+    ASSERT_TRUE(line.writeStr("345\r\n"));
+    ASSERT_TRUE(weighs(12345, true));
+    EXPECT_EQ(received, QStringList{"E 12.345\r\n"});
+}
+
 TEST_F(SerialScale, OnDemandScaleAnswersTheReadCommand)
 {
     exec("update kolva_pcp.parametro_balanca_item set protocolo_captura_peso = 1,"

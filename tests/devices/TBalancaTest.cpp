@@ -1,5 +1,6 @@
 // The generic routine's frame interpreter: weights at fixed positions, stability by character
-// or by repeated weights, and the frames it must not take.
+// or by repeated weights, and the frames it must not take: a rejected frame is never stable,
+// restarts the repetitions and leaves the last readable weight where it was.
 #include "devices/TBalanca.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,11 @@ struct Case
 QVariant f(const char *text)
 {
     return QString::fromLatin1(text);
+}
+// A frame handed over as text that may hold any script.
+QVariant u(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
 }
 
 const Case kCases[] = {
@@ -88,7 +94,8 @@ const Case kCases[] = {
      false,
      {f("E 12.345"), f("O 12.345"), f("E  7.500")},
      {{12345, true}, {12345, false}, {7500, true}}},
-    {"MinusSignKeepsThePreviousWeight",
+    // A sign, an overload mark or text in the weight field: the scale says nothing readable.
+    {"RejectedFieldIsNeverStable",
      1,
      2,
      7,
@@ -96,8 +103,57 @@ const Case kCases[] = {
      1,
      0,
      false,
-     {f("E 12.345"), f("E-12.345"), f("O -0.500")},
-     {{12345, true}, {12345, true}, {12345, false}}},
+     {f("E 12.345"), f("E-12.345"), f("O -0.500"), f("E     OL"), f("E 12.345")},
+     {{12345, true},
+      {12345, false, false},
+      {12345, false, false},
+      {12345, false, false},
+      {12345, true}}},
+    // Three rejected frames after one 10.000 are no repeats of it.
+    {"RejectedFramesRestartTheRepetitions",
+     1,
+     2,
+     7,
+     3,
+     0,
+     3,
+     false,
+     {f("O 10.000"), f("O     OL"), f("O     OL"), f("O     OL"), f("O 10.000"), f("O 10.000"),
+      f("O 10.000"), f("O 10.000")},
+     {{10000, false},
+      {10000, false, false},
+      {10000, false, false},
+      {10000, false, false},
+      {10000, false},
+      {10000, false},
+      {10000, false},
+      {10000, true}}},
+    {"OnDemandRejectedFrameIsNotStable",
+     1,
+     2,
+     7,
+     3,
+     0,
+     0,
+     true,
+     {f("E 12.345"), f("E-00.500")},
+     {{12345, true}, {12345, false, false}}},
+    // Weights are ASCII digits: Arabic-Indic, full-width and superscript digits are not.
+    {"OnlyAsciiDigitsAreAWeight",
+     1,
+     2,
+     7,
+     3,
+     1,
+     0,
+     false,
+     {f("E  1.000"), u("E ١٢.٣٤٥"), u("E １２.３４５"), QVariant(QByteArray("E  \xb2.000")),
+      u("E 1.000")},
+     {{1000, true},
+      {1000, false, false},
+      {1000, false, false},
+      {1000, false, false},
+      {1000, true}}},
     {"SpaceThen1234WithTwoDecimals", 1, 2, 5, 2, 1, 0, false, {f("E 1234")}, {{12340, true}}},
     {"CommaAndPointAreDropped",
      1,
@@ -130,7 +186,7 @@ const Case kCases[] = {
      false,
      {f("\002E 12.345\r\n"), f("\002O 12.000\r\n")},
      {{12345, true}, {12000, false}}},
-    {"ShortOrEmptyFieldKeepsThePreviousWeight",
+    {"ShortOrEmptyFieldIsRejected",
      1,
      2,
      7,
@@ -139,7 +195,7 @@ const Case kCases[] = {
      0,
      false,
      {f("E  2.000"), f("E"), f("E 12 345")},
-     {{2000, true}, {2000, true}, {2000, true}}},
+     {{2000, true}, {2000, false, false}, {2000, false, false}}},
     {"BytesAreReadAsLatin1",
      1,
      2,
@@ -150,7 +206,7 @@ const Case kCases[] = {
      false,
      {QVariant(QByteArray("E  3.250\r\n"))},
      {{3250, true}}},
-    // A frame that is not text keeps weight and verdict and is not processed.
+    // A frame that is not text is rejected like an unreadable one.
     {"NonTextFrameIsNotProcessed",
      1,
      2,
@@ -160,7 +216,7 @@ const Case kCases[] = {
      0,
      false,
      {f("E  4.000"), QVariant(), QVariant(12)},
-     {{4000, true}, {4000, true, false}, {4000, true, false}}},
+     {{4000, true}, {4000, false, false}, {4000, false, false}}},
 };
 
 class TBalancaCases : public ::testing::TestWithParam<Case>

@@ -1,5 +1,5 @@
-// A TCP scale on loopback: whole frames whatever the reads look like, the connection wait,
-// reconnection, and the warnings when the scale is not there.
+// A TCP scale on loopback: whole frames whatever the reads look like (also without an end
+// character), the connection wait, reconnection, and the warnings when the scale is not there.
 #include "support/DeviceTestSupport.h"
 
 #include "devices/ClientSocket.h"
@@ -105,6 +105,46 @@ TEST_F(TcpScale, StartCharacterDropsWhatPrecedesAFrame)
     write(frame.mid(5) + frame);
     ASSERT_TRUE(waitUntil([this] { return frames.size() >= 2; }));
     EXPECT_EQ(frames, (QStringList{QString::fromLatin1(frame), QString::fromLatin1(frame)}));
+}
+
+// Without an end character a frame ends at the next start character, at the frame length or at
+// a silence on the line; a read that brings only part of a frame is never a frame.
+TEST_F(TcpScale, FramesWithoutEndCharacterArriveWhole)
+{
+    // Long enough that the two writes below are never taken for two frames.
+    const devtest::ScopedSetting gap("scale_silence_gap_ms", "1000");
+    struct Row
+    {
+        const char *name;
+        int start, length;
+        QByteArray first, second; // written apart, so that they are read apart
+        QStringList frames;
+    };
+    const Row rows[] = {
+        {"NextStartEndsAFrame",
+         2,
+         0,
+         "\002E 12.",
+         "345\r\n\002E  7.500\r\n",
+         {"\002E 12.345\r\n", "\002E  7.500\r\n"}},
+        {"FrameLength", 0, 10, "E 12.", "345\r\nE  7.500\r\n", {"E 12.345\r\n", "E  7.500\r\n"}},
+        {"Silence", 0, 0, "E 12.", "345\r\n", {"E 12.345\r\n"}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        frames.clear();
+        p.CaracterInicio = r.start;
+        p.CaracterFim = 0;
+        p.TamanhoBuffer = r.length;
+        abrirPortaBalanca(&client, p);
+        ASSERT_TRUE(aguardarConexaoBalanca(client));
+        ASSERT_TRUE(waitUntil([this] { return !peer.isNull(); }));
+        write(r.first);
+        write(r.second);
+        ASSERT_TRUE(waitUntil([&] { return frames.size() >= r.frames.size(); }));
+        EXPECT_EQ(frames, r.frames);
+        peer = nullptr;
+    }
 }
 
 TEST_F(TcpScale, ReconnectsAfterTheScaleDrops)

@@ -1,7 +1,9 @@
 // Faults met through the real entry points: the host's connection lost at each round trip of
-// a confirmation, a scale that stops sending, and a label printer port that cannot be opened.
+// a confirmation, a scale whose link drops (the operator is told), and a label printer port that
+// cannot be opened.
 #include "ModuleHarness.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace e2e;
@@ -73,8 +75,13 @@ TEST_F(Faults, ScaleThatStopsSendingOffersNoStaleWeight)
         auto *weight = child<QLineEdit>(station, "Edit2");
         ASSERT_TRUE(waitUntil([&] { return weight->text() == "17.700"; }));
         sim.stop();
-        devtest::spin(1500);
-        EXPECT_NE(weight->text(), "17.700") << "the last weight is stale once the link is gone";
+        auto *status = child<QLabel>(station, "lblScaleStatus");
+        ASSERT_TRUE(waitUntil([&] {
+            return status->isVisible() &&
+                   status->text() ==
+                       "Balança sem comunicação. Verifique o cabo e a conexão da balança.";
+        }));
+        EXPECT_EQ(weight->text(), "") << "the last weight is stale once the link is gone";
         key(station, Qt::Key_F5);
         devtest::spin(200);
     });

@@ -42,6 +42,21 @@ DeviceEnvironment::~DeviceEnvironment()
         qputenv("TMPDIR", m_oldTmp);
 }
 
+ScopedSetting::ScopedSetting(const char *key, const QByteArray &value)
+    : m_variable("PESAGEMDESOSSA_" + QByteArray(key).toUpper()),
+      m_old(qgetenv(m_variable.constData())), m_wasSet(qEnvironmentVariableIsSet(m_variable))
+{
+    qputenv(m_variable.constData(), value);
+}
+
+ScopedSetting::~ScopedSetting()
+{
+    if (m_wasSet)
+        qputenv(m_variable.constData(), m_old);
+    else
+        qunsetenv(m_variable.constData());
+}
+
 PtyPair::PtyPair(const QString &folder, const QString &prefix)
     : m_end1(folder + u'/' + prefix + QStringLiteral("1")),
       m_end2(folder + u'/' + prefix + QStringLiteral("2"))

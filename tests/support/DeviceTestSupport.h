@@ -41,6 +41,22 @@ private:
     devices::WarningHandler m_oldHandler;
 };
 
+// A module setting (shared/ModuleSettings) given through its environment variable while this
+// lives: ScopedSetting gap("scale_silence_gap_ms", "1000").
+class ScopedSetting
+{
+public:
+    ScopedSetting(const char *key, const QByteArray &value);
+    ~ScopedSetting();
+    ScopedSetting(const ScopedSetting &) = delete;
+    ScopedSetting &operator=(const ScopedSetting &) = delete;
+
+private:
+    QByteArray m_variable;
+    QByteArray m_old;
+    bool m_wasSet;
+};
+
 // Two linked pseudo-terminals made by socat: what is written on one end is read on the other.
 class PtyPair
 {

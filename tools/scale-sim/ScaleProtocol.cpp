@@ -134,4 +134,51 @@ bool ScaleProtocol::parseWeightLine(const QString &line, qint64 *grams, bool *st
     return true;
 }
 
+bool ScaleProtocol::parseRawText(const QString &text, QList<QByteArray> *pieces)
+{
+    QList<QByteArray> out{QByteArray()};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() > 0xff)
+            return false;
+        if (c != u'\\') {
+            out.last() += char(c.unicode());
+            continue;
+        }
+        if (++i >= text.size())
+            return false;
+        switch (text[i].unicode()) {
+        case 'r':
+            out.last() += '\r';
+            break;
+        case 'n':
+            out.last() += '\n';
+            break;
+        case 't':
+            out.last() += '\t';
+            break;
+        case '\\':
+            out.last() += '\\';
+            break;
+        case '|':
+            out.append(QByteArray());
+            break;
+        case 'x': {
+            const QString hex = text.mid(i + 1, 2);
+            bool ok = false;
+            const int code = hex.toInt(&ok, 16);
+            if (!ok || hex.size() != 2)
+                return false;
+            out.last() += char(code);
+            i += 2;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    *pieces = out;
+    return true;
+}
+
 } // namespace scalesim

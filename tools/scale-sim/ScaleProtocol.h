@@ -3,6 +3,7 @@
 // stability state, continuously or once per read command received.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -46,6 +47,10 @@ public:
     static bool parseFormat(const QString &name, Format *format);
     // A line of the simulator's input: "<kg> [stable|unstable]", e.g. "12.345 stable".
     static bool parseWeightLine(const QString &line, qint64 *grams, bool *stable);
+    // Bytes spelt as text for the "raw" and "answer" input lines: characters as Latin-1, with
+    // the escapes \xHH, \r, \n, \t and \\; "\|" cuts the bytes into pieces that go out as
+    // separate writes. False for a bad escape.
+    static bool parseRawText(const QString &text, QList<QByteArray> *pieces);
 
 private:
     // The weight in units of the last decimal place sent (rounded half away from zero).

@@ -98,9 +98,15 @@ void ScaleServer::setInterval(int intervalMs)
     updateTimer();
 }
 
+void ScaleServer::setSilent(bool silent)
+{
+    m_silent = silent;
+    updateTimer();
+}
+
 void ScaleServer::updateTimer()
 {
-    if (m_protocol.onDemand())
+    if (m_protocol.onDemand() || m_silent)
         m_timer.stop();
     else
         m_timer.start(m_interval);
@@ -109,7 +115,9 @@ void ScaleServer::updateTimer()
 void ScaleServer::reply(const QByteArray &received,
                         const std::function<void(const QByteArray &)> &out)
 {
-    const QByteArray answer = m_protocol.answer(received);
+    QByteArray answer = m_protocol.answer(received);
+    if (m_answer && m_protocol.onDemand())
+        answer = m_answer->repeated(received.count(char(m_protocol.config().commandChar)));
     if (!answer.isEmpty())
         out(answer);
 }
@@ -136,19 +144,46 @@ void ScaleServer::readInput()
         }
         m_line.append(buffer, int(n));
         for (qsizetype end; (end = m_line.indexOf('\n')) >= 0;) {
-            const QString line = QString::fromUtf8(m_line.left(end)).trimmed();
+            QString line = QString::fromUtf8(m_line.left(end));
+            if (line.endsWith(u'\r'))
+                line.chop(1);
             m_line.remove(0, end + 1);
             handleLine(line);
         }
     });
 }
 
-void ScaleServer::handleLine(const QString &line)
+void ScaleServer::handleLine(const QString &input)
 {
+    const QString line = input.trimmed();
     if (line.isEmpty())
         return;
     if (line == u"quit") {
         QCoreApplication::quit();
+        return;
+    }
+    const auto report = [](const QString &text) {
+        std::fprintf(stdout, "%s\n", qPrintable(text));
+        std::fflush(stdout);
+    };
+    const QString command = line.section(u' ', 0, 0);
+    // The bytes after "raw " or "answer " as typed, spaces included.
+    const QString bytes = input.mid(input.indexOf(command) + command.size() + 1);
+    if (command == u"silent" || command == u"raw" || command == u"answer") {
+        QList<QByteArray> pieces;
+        if (command != u"silent" && !ScaleProtocol::parseRawText(bytes, &pieces)) {
+            std::fprintf(stderr, "%s: bad bytes: %s\n",
+                         qPrintable(QCoreApplication::applicationName()), qPrintable(bytes));
+            return;
+        }
+        if (command == u"answer") {
+            m_answer = pieces.join();
+        } else {
+            setSilent(true);
+            if (command == u"raw")
+                sendPieces(pieces);
+        }
+        report(command);
         return;
     }
     qint64 grams = 0;
@@ -159,10 +194,26 @@ void ScaleServer::handleLine(const QString &line)
         return;
     }
     m_protocol.setWeight(grams, stable);
-    std::fprintf(stdout, "weight %s %s\n", qPrintable(line.section(u' ', 0, 0)),
-                 stable ? "stable" : "unstable");
-    std::fflush(stdout);
+    m_answer.reset();
+    setSilent(false);
+    report(QStringLiteral("weight %1 %2")
+               .arg(line.section(u' ', 0, 0),
+                    stable ? QStringLiteral("stable") : QStringLiteral("unstable")));
     emit weightChanged(grams, stable);
+}
+
+void ScaleServer::sendPieces(QList<QByteArray> pieces)
+{
+    if (pieces.isEmpty())
+        return;
+    send(pieces.takeFirst());
+    for (QTcpSocket *client : std::as_const(m_clients))
+        client->flush();
+    if (m_serial.isOpen())
+        m_serial.flush();
+    // The next piece a moment later, so that the reader gets it in a read of its own.
+    if (!pieces.isEmpty())
+        QTimer::singleShot(20, this, [this, pieces] { sendPieces(pieces); });
 }
 
 } // namespace scalesim

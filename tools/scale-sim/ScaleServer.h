@@ -1,7 +1,15 @@
 #pragma once
 // The serving side of the simulated scale, shared by the command-line simulator and its
 // window: a loopback TCP port, a serial line and/or a pseudo-terminal of its own, frames sent
-// continuously or on each read command, and "<kg> [stable|unstable]" lines on standard input.
+// continuously or on each read command, and lines on standard input:
+//   <kg> [stable|unstable]   the weight (continuous frames start again, answers are frames)
+//   silent                   no more frames, the link stays up (a scale switched off behind
+//                            its converter)
+//   raw <bytes>              these bytes once, then silent; "\|" cuts them into separate writes
+//                            a few milliseconds apart (escapes: ScaleProtocol::parseRawText)
+//   answer <bytes>           every read command is answered with these bytes
+//   answer                   read commands get no answer
+//   quit
 
 #include "scale-sim/ScaleProtocol.h"
 
@@ -12,6 +20,7 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class QSocketNotifier;
 class QTcpSocket;
@@ -43,8 +52,10 @@ public:
     QString ptyPath() const;
     QString errorString() const { return m_error; }
 
-    // Frames every intervalMs while continuous.
+    // Frames every intervalMs while continuous and not silent.
     void setInterval(int intervalMs);
+    // No frames until a weight line (the "silent" input line).
+    void setSilent(bool silent);
     // Weight lines on standard input; "quit" ends the application.
     void readInput();
 
@@ -57,6 +68,7 @@ private:
     void reply(const QByteArray &received, const std::function<void(const QByteArray &)> &out);
     void handleLine(const QString &line);
     void updateTimer();
+    void sendPieces(QList<QByteArray> pieces);
 
     ScaleProtocol m_protocol;
     QTcpServer m_server;
@@ -68,6 +80,8 @@ private:
     QSocketNotifier *m_input = nullptr;
     QByteArray m_line;
     QString m_error;
+    bool m_silent = false;
+    std::optional<QByteArray> m_answer; // what read commands get instead of the weight frame
 };
 
 } // namespace scalesim

@@ -1,7 +1,7 @@
 // scale-sim: a scale on a loopback TCP port or on a serial line (a tty path such as one end of
 // a socat pseudo-terminal pair). It sends frames continuously or answers a read command, with
 // the weight and stability of its command line, changed by lines on standard input
-// ("12.345 stable", "0.5 unstable", "quit").
+// ("12.345 stable", "0.5 unstable", "quit"), or sends what it is told (see ScaleServer.h).
 #include "scale-sim/ScaleOptions.h"
 #include "scale-sim/ScaleServer.h"
 
@@ -19,6 +19,7 @@ int main(int argc, char **argv)
         "Simulated scale. Reads \"<kg> [stable|unstable]\" or \"quit\" lines on standard input."));
     p.addHelpOption();
     addScaleOptions(p);
+    p.addOption({"silent", "Start without sending frames; a weight line starts them."});
     p.process(app);
 
     const Config config = configFromOptions(p);
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
         say(QStringLiteral("serial open %1").arg(p.value("serial")));
     }
     sim.setInterval(intOption(p, "interval", 1, 60000));
+    sim.setSilent(p.isSet("silent"));
     sim.readInput();
     return app.exec();
 }

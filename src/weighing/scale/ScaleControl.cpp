@@ -7,6 +7,7 @@
 #include "devices/DeviceStatements.h"
 #include "devices/ListaDeBalancas.h"
 #include "devices/Rotinas.h"
+#include "devices/ScaleSettings.h"
 #include "shared/Guard.h"
 
 #include <QAbstractButton>
@@ -65,6 +66,18 @@ ScaleControl::ScaleControl(station::StationState &estado, db::Database &db, int 
     if (m_w.Timer1)
         shared::connectGuarded(m_w.Timer1.data(), &QTimer::timeout, this,
                                [this] { Timer1Timer(); });
+    m_silentTimer = new QTimer(this);
+    m_silentTimer->setSingleShot(true);
+    m_silentTimer->setInterval(devices::scaleSilentTimeoutMs());
+    shared::connectGuarded(m_silentTimer, &QTimer::timeout, this, [this] { fellSilent(); });
+    m_answerTimer = new QTimer(this); // its time is read at each command
+    m_answerTimer->setSingleShot(true);
+    shared::connectGuarded(m_answerTimer, &QTimer::timeout, this, [this] {
+        if (bytesOnTheLine()) // the answer is there, only not read yet
+            m_answerTimer->start();
+        else
+            recusarLeitura(QString::fromUtf8(kMsgBalancaNaoRespondeu));
+    });
 }
 
 ScaleControl::~ScaleControl()
@@ -140,8 +153,8 @@ void ScaleControl::ligarComponente(QObject *componente)
     if (auto *porta = qobject_cast<devices::ComPort *>(componente)) {
         shared::connectGuarded(porta, &devices::ComPort::connectionChanged, this,
                                [this, porta](bool conectada) {
-                                   if (!conectada && porta == m_comPort)
-                                       conexaoPerdida(porta);
+                                   if (porta == m_comPort)
+                                       conectada ? linkUp() : linkLost();
                                });
     } else if (auto *cliente = qobject_cast<devices::ClientSocket *>(componente)) {
         shared::connectGuarded(cliente, &devices::ClientSocket::frameReceived, this,
@@ -151,8 +164,8 @@ void ScaleControl::ligarComponente(QObject *componente)
                                });
         shared::connectGuarded(cliente, &devices::ClientSocket::connectionChanged, this,
                                [this, cliente](bool conectado) {
-                                   if (!conectado && cliente == m_cliente)
-                                       conexaoPerdida(cliente);
+                                   if (cliente == m_cliente)
+                                       conectado ? linkUp() : linkLost();
                                });
         shared::connectGuarded(cliente, &devices::ClientSocket::errorOccurred, this,
                                [this] { ssClientBalancaError(); });
@@ -213,6 +226,9 @@ void ScaleControl::configurarBalanca()
 
 void ScaleControl::conectarBalanca(devices::TParametrizacaoPeriferico p)
 {
+    m_silentTimer->stop();
+    m_answerTimer->stop();
+    m_aguardandoResposta = false;
     if (p.balancaComunicacao == u"S") {
         if (m_cliente)
             devices::fecharPorta(m_cliente);
@@ -220,10 +236,11 @@ void ScaleControl::conectarBalanca(devices::TParametrizacaoPeriferico p)
         m_comPort = qobject_cast<devices::ComPort *>(componente);
         m_pacote->setComPort(m_comPort);
         devices::configurarPacoteBalanca(*m_pacote, p);
-        devices::abrirPortaBalanca(componente, p);
+        const bool aberta = devices::abrirPortaBalanca(componente, p);
         p.id_parametro_balanca_item = itemSelecionado();
         if (m_comPort)
             devices::detectarPortaSerialBalanca(m_db, p, *m_comPort);
+        scaleChosen(aberta || (m_comPort && m_comPort->connected()));
     } else if (p.balancaComunicacao == u"I") {
         auto *cliente = qobject_cast<devices::ClientSocket *>(
             devices::balancaDaLista(m_lista, indiceSelecionado()));
@@ -231,16 +248,17 @@ void ScaleControl::conectarBalanca(devices::TParametrizacaoPeriferico p)
         if (m_cliente && m_cliente != cliente)
             devices::fecharPorta(m_cliente);
         m_cliente = cliente;
-        if (cliente && cliente->isActive())
+        if (cliente && cliente->isActive()) {
+            scaleChosen(true);
             return;
+        }
         if (m_comPort) {
             devices::fecharPorta(m_comPort);
             m_pacote->setComPort(nullptr);
             m_comPort = nullptr;
         }
         devices::abrirPortaBalanca(cliente, p);
-        if (cliente)
-            devices::aguardarConexaoBalanca(*cliente);
+        scaleChosen(cliente && devices::aguardarConexaoBalanca(*cliente));
     }
 }
 
@@ -284,13 +302,41 @@ void ScaleControl::fimTrocaFormaEntrada(int forma)
     if (m_w.B_Confirma)
         m_w.B_Confirma->setEnabled(forma == station::Manual ||
                                    station::confirmaSemPesoNovo(entrada()));
+    showTrouble();
 }
 
 bool ScaleControl::enviarComandoLeitura()
 {
-    if (!m_comPort || !m_comPort->connected())
+    const QByteArray comando(1, char(parametroPeriferico.ComandoLeituraPrix));
+    bool enviado = false;
+    if (parametroPeriferico.balancaComunicacao == u"I")
+        enviado = m_cliente && m_cliente->sendText(comando);
+    else
+        enviado = m_comPort && m_comPort->connected() && m_comPort->writeStr(comando);
+    if (!enviado) {
+        recusarLeitura(QString::fromUtf8(kMsgPedidoNaoEnviado));
         return false;
-    return m_comPort->writeStr(QByteArray(1, char(parametroPeriferico.ComandoLeituraPrix)));
+    }
+    m_aguardandoResposta = true;
+    m_answerTimer->start(devices::scaleAnswerTimeoutMs());
+    return true;
+}
+
+void ScaleControl::recusarLeitura(const QString &texto)
+{
+    m_aguardandoResposta = false;
+    m_answerTimer->stop();
+    // Ready to be asked again, as after any refused confirmation of an on-demand scale.
+    if (m_w.b_Liga && m_w.b_Liga->isChecked())
+        m_estado.Pesando = true;
+    if (m_w.B_Confirma)
+        m_w.B_Confirma->setEnabled(true);
+    if (m_w.lblAguardandoPesagem)
+        m_w.lblAguardandoPesagem->show();
+    if (m_g.recusarLeitura)
+        m_g.recusarLeitura(texto);
+    else
+        mostrarErro(texto);
 }
 
 ReadingInput ScaleControl::entrada() const
@@ -313,30 +359,40 @@ ReadingInput ScaleControl::entrada() const
 
 void ScaleControl::ComDataPacketBalancaPacket(const QString &pacote)
 {
-    const bool sobDemanda = parametroPeriferico.protocoloBalancaPrix == 1;
-    lerQuadro(pacote, sobDemanda);
-    // An on-demand scale answers only when asked: its frame confirms.
-    if (sobDemanda && m_g.B_ConfirmaClick)
-        m_g.B_ConfirmaClick(m_pacote);
+    frameArrived();
+    // An on-demand scale answers when asked (or when its own print key is pressed): its frame
+    // confirms.
+    if (sobDemanda()) {
+        m_aguardandoResposta = false;
+        m_answerTimer->stop();
+    }
+    lerQuadro(pacote, sobDemanda());
 }
 
 void ScaleControl::ssClientBalancaRead(const QString &quadro)
 {
-    lerQuadro(quadro, false);
+    frameArrived();
+    // On TCP only the answer to a command this station sent confirms.
+    const bool resposta = sobDemanda() && m_aguardandoResposta;
+    if (resposta) {
+        m_aguardandoResposta = false;
+        m_answerTimer->stop();
+    }
+    lerQuadro(quadro, resposta);
 }
 
-void ScaleControl::lerQuadro(const QString &quadro, bool respostaSobDemanda)
+void ScaleControl::lerQuadro(const QString &quadro, bool resposta)
 {
     const bool generica = rotinaGenerica();
     if (generica && parametroPeriferico.TempoEspera > 0)
         QThread::msleep(parametroPeriferico.TempoEspera);
-    bool clicar = false;
+    bool clicar = false, lido = false;
     try {
         const ReadingInput e = entrada();
-        const ReadingOutput s = respostaSobDemanda
-                                    ? m_leitura.respostaSobDemanda(quadro, e, generica)
-                                    : m_leitura.leitura(quadro, e, generica);
+        const ReadingOutput s = resposta ? m_leitura.respostaSobDemanda(quadro, e, generica)
+                                         : m_leitura.leitura(quadro, e, generica);
         clicar = s.clicarConfirma;
+        lido = s.weightRead;
         aplicar(s);
     } catch (const shared::SilentAbort &) {
         throw;
@@ -346,6 +402,14 @@ void ScaleControl::lerQuadro(const QString &quadro, bool respostaSobDemanda)
         mostrarErro(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") +
                     QString::fromUtf8(erro.what()));
         m_estado.Nova_Pesagem = false;
+        return;
+    }
+    if (resposta) {
+        // Only an answer that was read is confirmed: never the weight of an earlier one.
+        if (!lido)
+            recusarLeitura(QString::fromUtf8(kMsgRespostaIlegivel));
+        else if (m_g.B_ConfirmaClick)
+            m_g.B_ConfirmaClick(m_pacote);
         return;
     }
     // The automatic weighing confirms as the button would.
@@ -379,10 +443,88 @@ void ScaleControl::aplicar(const ReadingOutput &s)
     }
 }
 
-void ScaleControl::conexaoPerdida(QObject *)
+bool ScaleControl::bytesOnTheLine() const
 {
-    if (m_w.b_Liga && m_w.b_Liga->isChecked())
-        aplicar(m_leitura.desligar(entrada()));
+    return parametroPeriferico.balancaComunicacao == u"I" ? m_cliente && m_cliente->bytesWaiting()
+                                                          : m_comPort && m_comPort->bytesWaiting();
+}
+
+bool ScaleControl::scaleInUse() const
+{
+    return station::modoComBalanca(m_estado.formaEntrada) && m_w.b_Liga &&
+           m_w.b_Liga->isChecked() && !(m_w.ChkPesagemManual && m_w.ChkPesagemManual->isChecked());
+}
+
+void ScaleControl::frameArrived()
+{
+    // An on-demand scale is quiet until asked: only a continuous one can fall silent.
+    if (!sobDemanda() && m_silentTimer->interval() > 0)
+        m_silentTimer->start();
+    setTrouble(LinkTrouble::None);
+}
+
+void ScaleControl::scaleChosen(bool connected)
+{
+    // A scale just chosen starts with a clean slate (the one before may have left its trouble).
+    if (!connected) {
+        linkLost();
+        return;
+    }
+    setTrouble(LinkTrouble::None);
+    linkUp();
+}
+
+void ScaleControl::linkUp()
+{
+    // Connected is not yet reading: the frames tell, or their absence.
+    if (!sobDemanda() && m_silentTimer->interval() > 0)
+        m_silentTimer->start();
+    if (m_trouble == LinkTrouble::Silent)
+        setTrouble(LinkTrouble::None);
+}
+
+void ScaleControl::linkLost()
+{
+    m_silentTimer->stop();
+    setTrouble(LinkTrouble::Lost);
+    if (scaleInUse())
+        aplicar(m_leitura.readingsStopped(entrada()));
+}
+
+void ScaleControl::fellSilent()
+{
+    if (m_trouble == LinkTrouble::Lost)
+        return;
+    // Frames already on the line are no silence: the event loop was only busy elsewhere.
+    if (bytesOnTheLine()) {
+        m_silentTimer->start();
+        return;
+    }
+    setTrouble(LinkTrouble::Silent);
+    if (scaleInUse())
+        aplicar(m_leitura.readingsStopped(entrada()));
+}
+
+void ScaleControl::setTrouble(LinkTrouble trouble)
+{
+    if (trouble == m_trouble)
+        return;
+    m_trouble = trouble;
+    showTrouble();
+}
+
+void ScaleControl::showTrouble()
+{
+    if (!m_w.lblScaleStatus)
+        return;
+    // Told only where the scale matters: the entry modes that weigh on it.
+    const bool mostrar =
+        m_trouble != LinkTrouble::None && station::modoComBalanca(m_estado.formaEntrada);
+    m_w.lblScaleStatus->setText(mostrar ? QString::fromUtf8(m_trouble == LinkTrouble::Lost
+                                                                ? kMsgBalancaSemComunicacao
+                                                                : kMsgBalancaSilenciosa)
+                                        : QString());
+    m_w.lblScaleStatus->setVisible(mostrar);
 }
 
 void ScaleControl::b_LigaOn()
@@ -395,6 +537,9 @@ void ScaleControl::b_LigaOn()
 
 void ScaleControl::b_LigaOff()
 {
+    // The weighing closed: no answer is awaited any more.
+    m_aguardandoResposta = false;
+    m_answerTimer->stop();
     aplicar(m_leitura.desligar(entrada()));
 }
 

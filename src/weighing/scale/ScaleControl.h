@@ -1,9 +1,11 @@
 #pragma once
 // The scale side of the weighing station: the scale selector, the scale ports (serial with its
 // packet splitter, or TCP), the frames read into gross, tare and net, the weight offered for
-// confirmation, the weight switch b_Liga and the on-demand read command. The station hands it
-// its widgets and hooks for what stays the station's (tares, the weighing list, CheckBox2's
-// click, the confirmation, the operator's rights).
+// confirmation, the weight switch b_Liga, the on-demand read command with its answer, and the
+// scale's link: a link that drops or a scale that falls silent clears the offer and says so
+// until frames come back. The station hands it its widgets and hooks for what stays the
+// station's (tares, the weighing list, CheckBox2's click, the confirmation, the refusals, the
+// operator's rights).
 
 #include "db/Query.h"
 #include "devices/ClientSocket.h"
@@ -48,6 +50,8 @@ struct ScaleWidgets
     // Reader 1 of the station, opened at show for a serial reader (optional).
     QPointer<devices::ComPort> ComPortLeitor;
     QPointer<devices::ComDataPacket> DataPacketLeitor;
+    // What is wrong with the scale's link, shown only while something is (optional).
+    QPointer<QLabel> lblScaleStatus;
 };
 
 // What the station keeps that a reading needs, read at each frame.
@@ -69,7 +73,22 @@ struct ScaleHooks
     std::function<bool()> permitePesagemAutomatica;
     // An error dialog; without one a message box is shown.
     std::function<void(const QString &texto)> mostrarErro;
+    // An on-demand reading that gives no weight (the command not sent, no answer, an answer
+    // that cannot be read): the station's refusal. Without one, the error dialog.
+    std::function<void(const QString &texto)> recusarLeitura;
 };
+
+// What the operator is told about the scale's link and its on-demand readings.
+inline const char *const kMsgBalancaSemComunicacao =
+    "Balança sem comunicação. Verifique o cabo e a conexão da balança.";
+inline const char *const kMsgBalancaSilenciosa =
+    "A balança não está enviando pesos. Verifique se ela está ligada.";
+inline const char *const kMsgPedidoNaoEnviado =
+    "Não foi possível pedir o peso à balança: ela está sem comunicação.";
+inline const char *const kMsgBalancaNaoRespondeu =
+    "A balança não respondeu ao pedido de peso. Nada foi gravado: peça o peso novamente.";
+inline const char *const kMsgRespostaIlegivel =
+    "A resposta da balança não pôde ser lida. Nada foi gravado: peça o peso novamente.";
 
 // The colours of the net weight display.
 QColor corDoPeso(station::WeightColour cor);
@@ -105,9 +124,12 @@ public:
     bool verificaFormaEntrada(int forma, const QString &nomeEstacao);
     void fimTrocaFormaEntrada(int forma);
 
-    // Asks an on-demand scale for one weight (the single character ComandoLeituraPrix on its
-    // serial port); false when the port is not connected.
+    // Asks an on-demand scale for one weight: the single character ComandoLeituraPrix on its
+    // serial port or its TCP connection. The answer confirms; when the command cannot be sent,
+    // or no answer comes within the answer timeout, the reading is refused and the scale waits
+    // to be asked again. False when the command was not sent.
     bool enviarComandoLeitura();
+    bool aguardandoResposta() const { return m_aguardandoResposta; }
 
     // Event handlers
     void ComDataPacketBalancaPacket(const QString &pacote);
@@ -131,14 +153,32 @@ private:
     int indiceSelecionado() const;
     bool rotinaGenerica() const { return parametroPeriferico.TipoRotinaBalanca == u"G"; }
     station::ReadingInput entrada() const;
+    bool sobDemanda() const { return parametroPeriferico.protocoloBalancaPrix == 1; }
     // Runs the reading routine on one frame and applies what it says (with the generic
-    // routine's error message); respostaSobDemanda: the frame answers the read command.
-    void lerQuadro(const QString &quadro, bool respostaSobDemanda);
+    // routine's error message); resposta: the frame answers the read command, and confirms
+    // when it was read.
+    void lerQuadro(const QString &quadro, bool resposta);
     void aplicar(const station::ReadingOutput &s);
-    // The scale stopped sending: nothing it sent stays offered.
-    void conexaoPerdida(QObject *componente);
     void ligarComponente(QObject *componente);
     void mostrarErro(const QString &texto);
+
+    // The scale's link. Any frame shows it is alive; a drop or a silence clears the offer.
+    enum class LinkTrouble { None, Lost, Silent };
+    void frameArrived();
+    // The chosen scale connected (or not) when it was selected.
+    void scaleChosen(bool connected);
+    void linkUp();
+    void linkLost();
+    void fellSilent();
+    void setTrouble(LinkTrouble trouble);
+    void showTrouble();
+    // The current scale's link holds bytes the event loop has not read yet.
+    bool bytesOnTheLine() const;
+    // The scale is being read for a weighing: a scale mode, b_Liga on, no manual weighing.
+    bool scaleInUse() const;
+    // An on-demand reading that gave no weight: the scale waits to be asked again, and the
+    // operator is told why.
+    void recusarLeitura(const QString &texto);
 
     station::StationState &m_estado;
     db::Database &m_db;
@@ -151,6 +191,10 @@ private:
     QPointer<devices::ComPort> m_comPort;
     QPointer<devices::ClientSocket> m_cliente;
     devices::ComDataPacket *m_pacote = nullptr;
+    QTimer *m_silentTimer = nullptr; // no frame for this long: the scale is silent
+    QTimer *m_answerTimer = nullptr; // the on-demand answer is overdue
+    bool m_aguardandoResposta = false;
+    LinkTrouble m_trouble = LinkTrouble::None;
 };
 
 } // namespace weighing

@@ -53,7 +53,14 @@ ReadingOutput ScaleReading::leituraGenerica(const QString &quadro, const Reading
 {
     ReadingOutput s;
     m_balanca.processarString(quadro);
+    if (!m_balanca.StringProcessada()) {
+        // A frame that cannot be read says nothing of the weight: nothing is offered from it.
+        if (m_estado.Pesando)
+            s.confirmaHabilitado = confirmaSemPesoNovo(e);
+        return s;
+    }
     const qint64 peso = m_balanca.PesoGramas();
+    s.weightRead = true;
     m_brutoDoQuadro = peso;
 
     if (!m_estado.Pesando) {
@@ -104,9 +111,14 @@ ReadingOutput ScaleReading::leituraFixa(const QString &quadro, const ReadingInpu
     if (!m_estado.Pesando)
         return s;
     const devices::QuadroFixo q = devices::interpretarQuadroFixo(quadro, m_fixa);
-    if (!q.utilizavel)
+    if (!q.utilizavel || (q.estavel && !q.pesoValido)) {
+        // Unreadable: the two readings compared must follow each other, and nothing is offered.
+        reiniciarComparacao();
+        s.confirmaHabilitado = confirmaSemPesoNovo(e);
         return s;
+    }
     if (q.pesoValido) {
+        s.weightRead = true;
         m_brutoDoQuadro = q.pesoGramas;
         s.bruto = textoPeso(q.pesoGramas);
         s.liquido = textoPeso(q.pesoGramas - e.taraTotal);
@@ -122,8 +134,6 @@ ReadingOutput ScaleReading::leituraFixa(const QString &quadro, const ReadingInpu
         m_estado.Nova_Pesagem = true;
         return s;
     }
-    if (!q.pesoValido)
-        return s;
     const qint64 peso = q.pesoGramas;
     if (peso < kUmQuilo) {
         reiniciarComparacao();
@@ -159,19 +169,36 @@ ReadingOutput ScaleReading::respostaSobDemanda(const QString &quadro, const Read
         if (q.utilizavel && q.pesoValido)
             m_brutoDoQuadro = q.pesoGramas;
     }
+    s.clicarConfirma = false; // the answer itself confirms
     if (!m_brutoDoQuadro) {
+        // Only an answer that was read gives the weight: never one of an earlier answer.
         m_estado.Peso_Gravar = 0;
-        s.pesoOferecido = textoPeso(0);
+        s.weightRead = false;
+        s.pesoOferecido = QString();
         return s;
     }
     const qint64 bruto = *m_brutoDoQuadro;
     const qint64 liquido = bruto - e.taraExibida;
     m_estado.Peso_Gravar = liquido;
+    s.weightRead = true;
     s.bruto = textoPeso(bruto);
     s.liquido = textoPeso(liquido);
     s.corLiquido = liquido < 0 ? WeightColour::Red : WeightColour::Green;
     s.pesoOferecido = textoPeso(liquido);
-    s.clicarConfirma = false; // the answer itself confirms
+    return s;
+}
+
+ReadingOutput ScaleReading::readingsStopped(const ReadingInput &e)
+{
+    ReadingOutput s;
+    s.bruto = QString();
+    s.liquido = QString();
+    s.pesoOferecido = QString();
+    s.confirmaHabilitado = confirmaSemPesoNovo(e);
+    m_estado.Nova_Pesagem = false;
+    // Readings before the gap and after it are not consecutive.
+    reiniciarComparacao();
+    m_balanca.forgetPreviousWeight();
     return s;
 }
 

@@ -44,6 +44,9 @@ struct ReadingOutput
     bool clicarConfirma = false;            // the automatic weighing confirms now
     std::optional<bool> etiquetaManual;     // CheckBox2 becomes this and its click runs
     bool focarPeso = false;                 // Edit2 takes the focus
+    // The frame was accepted and gave a weight (a rejected frame gives none, and nothing is
+    // offered from it).
+    bool weightRead = false;
 };
 
 // Without a new stable weight, F5 stays available only for manual weighing and for a scale
@@ -77,12 +80,16 @@ public:
     }
     // An on-demand scale's answer, about to be confirmed: the routine runs as for any frame,
     // and then the answer's own net weight becomes Peso_Gravar and the weight offered, even
-    // though asking for it closed the reading (Pesando false). An answer without a readable
-    // weight offers 0, never the weight of an earlier answer.
+    // though asking for it closed the reading (Pesando false). An answer that cannot be read
+    // (weightRead false) leaves Peso_Gravar at 0 and offers nothing: never the weight of an
+    // earlier answer.
     ReadingOutput respostaSobDemanda(const QString &quadro, const ReadingInput &e, bool generica);
+    // The scale stopped sending (its link dropped, or it fell silent): the displays and the
+    // offer are cleared, the next stable weight is no new weighing until the scale is emptied,
+    // and the frames that come back are counted afresh.
+    ReadingOutput readingsStopped(const ReadingInput &e);
 
-    // The weight switch (b_Liga) on and off. Off also serves when the scale stops sending
-    // (its link drops): nothing it sent before stays offered.
+    // The weight switch (b_Liga) on and off.
     ReadingOutput ligar(const ReadingInput &e);
     ReadingOutput desligar(const ReadingInput &e);
 

@@ -265,11 +265,17 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
         rotulo(Panel9, "lblAguardandoPesagem", QStringLiteral("Aguardando Pesagem ..."));
     Label28 = rotulo(Panel9, "Label28", QStringLiteral("Peso Confirmado!"));
     Label28->hide();
+    // The scale's link: not communicating, or silent (shown only then).
+    lblScaleStatus = rotulo(Panel9, "lblScaleStatus", QString());
+    lblScaleStatus->setWordWrap(true);
+    lblScaleStatus->setStyleSheet(QStringLiteral("color: white; background: #b00000;"));
+    lblScaleStatus->hide();
     pesos->addWidget(lblBalanca, 2, 0);
     pesos->addWidget(cmbBalanca, 2, 1);
     pesos->addWidget(b_Liga, 2, 2);
     pesos->addWidget(lblAguardandoPesagem, 4, 0, 1, 2);
     pesos->addWidget(Label28, 4, 2);
+    pesos->addWidget(lblScaleStatus, 5, 0, 1, 3);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3000);

@@ -107,8 +107,9 @@ public:
     QCheckBox *CheckBox1;        // &Pesagem Automática
     QCheckBox *ChkPesagemManual; // Pesagem Manual
     QLabel *lblAguardandoPesagem;
-    QLabel *Label28;    // Peso Confirmado!
-    QLabel *lblOcupada; // why a key, frame or label was refused while the station was busy
+    QLabel *Label28;        // Peso Confirmado!
+    QLabel *lblOcupada;     // why a key, frame or label was refused while the station was busy
+    QLabel *lblScaleStatus; // the scale is not communicating or silent
     QTimer *Timer1;
 
     // Hook-rack tare panel

@@ -8,6 +8,7 @@
 #include "forms/TNumEdit.h"
 #include "shared/Guard.h"
 #include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/confirmation/ConfirmationValues.h"
 #include "weighing/scale/ScaleReading.h"
 #include "weighing/station/FieldExit.h"
 #include "weighing/station/StationRules.h"
@@ -47,6 +48,7 @@ void TF_PesagemDesossaDetalhe::criaBalanca()
     w.Label28 = Label28;
     w.Timer1 = Timer1;
     w.b_Liga = b_Liga;
+    w.lblScaleStatus = lblScaleStatus;
     // The station has no serial label reader of its own yet: reader 1 stays closed.
 
     ScaleHooks g;
@@ -71,6 +73,8 @@ void TF_PesagemDesossaDetalhe::criaBalanca()
         return direitoFuncionario("PERMITIR_PESAGEM_DESOSSA_AUT");
     };
     g.mostrarErro = [this](const QString &texto) { forms::showError(this, texto); };
+    // An on-demand reading without a weight is refused like any confirmation.
+    g.recusarLeitura = [this](const QString &texto) { recusa(texto, kFonteMensagemGrande); };
 
     const db::Query &linhas = m_board.Q_Linha;
     const int codigoEmpresa = linhas.isOpen() && !linhas.eof() ? int(empresa()) : 0;

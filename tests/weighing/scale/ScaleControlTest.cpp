@@ -1,6 +1,7 @@
 // The station's scale side against the scale simulator on TCP loopback and on a socat
 // pseudo-terminal, with the station's scale rows on the server: what the displays show, when a
-// weight is offered and confirmed, the on-demand answer, link drops, and the entry-mode checks.
+// weight is offered and confirmed, the on-demand answer and the readings it refuses, link drops
+// told to the operator until frames come back, and the entry-mode checks.
 #include "support/DatabaseFixture.h"
 #include "support/DeviceTestSupport.h"
 #include "support/ErpFixtures.h"
@@ -52,10 +53,11 @@ protected:
         b_Liga->setCheckable(true);
         w = {Label8,           Label19,   Label22,    Edit2,      B_Confirma,           CheckBox1,
              ChkPesagemManual, CheckBox2, cmbBalanca, lblBalanca, lblAguardandoPesagem, Label28,
-             Timer1,           b_Liga,    nullptr,    nullptr};
+             Timer1,           b_Liga,    nullptr,    nullptr,    lblScaleStatus};
         for (QWidget *filho : std::initializer_list<QWidget *>{
                  Label8, Label19, Label22, Edit2, B_Confirma, CheckBox1, ChkPesagemManual,
-                 CheckBox2, cmbBalanca, lblBalanca, lblAguardandoPesagem, Label28, b_Liga})
+                 CheckBox2, cmbBalanca, lblBalanca, lblAguardandoPesagem, Label28, b_Liga,
+                 lblScaleStatus})
             filho->setParent(&janela);
     }
 
@@ -87,6 +89,7 @@ protected:
         g.CheckBox2Click = [this] { ++cliquesCheckBox2; };
         g.permitePesagemAutomatica = [this] { return automatica; };
         g.mostrarErro = [this](const QString &texto) { erros << texto; };
+        g.recusarLeitura = [this](const QString &texto) { recusas << texto; };
         g.B_ConfirmaClick = [this](QObject *sender) { confirmar(sender); };
         balanca = std::make_unique<ScaleControl>(estado, db(), int(empresa.codigo), kEstacao, w,
                                                  std::move(g));
@@ -112,7 +115,7 @@ protected:
             sender != balanca->ComDataPacketBalanca()) {
             estado.Nova_Pesagem = true;
             estado.Pesando = false;
-            EXPECT_TRUE(balanca->enviarComandoLeitura());
+            balanca->enviarComandoLeitura();
             return;
         }
         confirmados.push_back({sender, estado.Peso_Gravar, Edit2->text()});
@@ -120,6 +123,11 @@ protected:
     }
 
     QColor corLiquido() const { return Label22->palette().color(QPalette::WindowText); }
+    // The scale's trouble as the operator sees it; empty when there is none.
+    QString situacao() const
+    {
+        return lblScaleStatus->isVisibleTo(&janela) ? lblScaleStatus->text() : QString();
+    }
 
     struct Confirmado
     {
@@ -140,12 +148,13 @@ protected:
     QCheckBox *CheckBox1 = new QCheckBox, *ChkPesagemManual = new QCheckBox,
               *CheckBox2 = new QCheckBox;
     QComboBox *cmbBalanca = new QComboBox;
-    QLabel *lblBalanca = new QLabel, *lblAguardandoPesagem = new QLabel, *Label28 = new QLabel;
+    QLabel *lblBalanca = new QLabel, *lblAguardandoPesagem = new QLabel, *Label28 = new QLabel,
+           *lblScaleStatus = new QLabel;
     QTimer *Timer1 = new QTimer(&janela);
     weighing::ScaleWidgets w;
     std::unique_ptr<ScaleControl> balanca;
     bool automatica = true;
-    QStringList erros;
+    QStringList erros, recusas;
     int cliquesCheckBox2 = 0;
     std::vector<Confirmado> confirmados;
 };
@@ -190,23 +199,37 @@ TEST_F(ScaleControlTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
     ASSERT_TRUE(waitUntil([&] { return confirmados.size() == 2; }));
 }
 
+const QString kSemComunicacao =
+    QStringLiteral("Balança sem comunicação. Verifique o cabo e a conexão da balança.");
+
+// A dropped link is no empty scale: nothing on display or on offer, and the operator is told,
+// until the scale's frames come back.
 TEST_F(ScaleControlTest, TcpQuedaDoEnlaceLimpaAOferta)
 {
     automatica = false;
     ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "7.5"}));
-    tcp(sim.tcpPort());
+    const int porta = sim.tcpPort();
+    tcp(porta);
     ASSERT_TRUE(criar());
     EXPECT_FALSE(CheckBox1->isChecked());
     abrirPesagem();
     ASSERT_TRUE(waitUntil([&] { return Edit2->text() == u"6.500"; }));
     EXPECT_TRUE(B_Confirma->isEnabled());
     EXPECT_TRUE(confirmados.empty()); // the operator confirms
+    EXPECT_EQ(situacao(), QString());
 
     sim.stop();
-    ASSERT_TRUE(waitUntil([&] { return Edit2->text() == u"-1.000"; }));
+    ASSERT_TRUE(waitUntil([&] { return situacao() == kSemComunicacao; }));
+    EXPECT_EQ(Edit2->text(), QString());
+    EXPECT_EQ(Label8->text(), QString()) << "not 0.000: the scale is not empty, it is not heard";
+    EXPECT_EQ(Label22->text(), QString());
     EXPECT_FALSE(B_Confirma->isEnabled());
     EXPECT_FALSE(estado.Nova_Pesagem);
-    EXPECT_EQ(Label8->text(), QStringLiteral("0.000"));
+
+    // The scale back on its port: the client reconnects, and frames bring the weight back.
+    ASSERT_TRUE(sim.start({"--tcp", QString::number(porta), "--interval", "30", "--weight", "8"}));
+    ASSERT_TRUE(waitUntil([&] { return Label8->text() == u"8.000"; }, 10000));
+    EXPECT_EQ(situacao(), QString());
 }
 
 TEST_F(ScaleControlTest, SerialOfereceEQuedaDaPortaLimpaAOferta)
@@ -225,19 +248,30 @@ TEST_F(ScaleControlTest, SerialOfereceEQuedaDaPortaLimpaAOferta)
 
     sim.stop();
     pty.stop();
-    ASSERT_TRUE(waitUntil([&] { return Edit2->text() == u"-1.000"; }));
+    ASSERT_TRUE(waitUntil([&] { return situacao() == kSemComunicacao; }));
+    EXPECT_EQ(Edit2->text(), QString());
+    EXPECT_EQ(Label8->text(), QString());
     EXPECT_FALSE(B_Confirma->isEnabled());
     EXPECT_FALSE(estado.Nova_Pesagem);
 
-    // Destroyed with the station, the scale's port is released.
+    // The line back: the port reopens, and the message stays until the scale sends again.
     ASSERT_TRUE(pty.start());
     ASSERT_TRUE(waitUntil([&] { return balanca->ComPortBalanca()->connected(); }, 8000));
+    EXPECT_EQ(situacao(), kSemComunicacao);
+    ASSERT_TRUE(sim.start({"--serial", pty.end1(), "--interval", "30", "--weight", "8"}));
+    ASSERT_TRUE(waitUntil([&] { return Label8->text() == u"8.000"; }));
+    EXPECT_EQ(situacao(), QString());
+
+    // Destroyed with the station, the scale's port is released.
+    sim.stop();
     EXPECT_FALSE(devices::portaSerialExiste(pty.end2()));
     balanca.reset();
     EXPECT_TRUE(devices::portaSerialExiste(pty.end2()));
 }
 
-// Asking an on-demand scale closes the reading; the answer is still the weight confirmed.
+// Asking an on-demand scale closes the reading; the answer is still the weight confirmed. An
+// answer that cannot be read is refused and confirms nothing, whatever was read before; so is
+// a command that cannot be sent.
 TEST_F(ScaleControlTest, SobDemandaARespostaEhOPesoConfirmado)
 {
     devtest::PtyPair pty(env.tempRoot());
@@ -267,6 +301,38 @@ TEST_F(ScaleControlTest, SobDemandaARespostaEhOPesoConfirmado)
         EXPECT_EQ(c.pesoGravar, esperado);
         EXPECT_EQ(c.edit2, station::textoPeso(esperado));
     }
+
+    const QString ilegivel = QStringLiteral(
+        "A resposta da balança não pôde ser lida. Nada foi gravado: peça o peso novamente.");
+    for (const char *resposta :
+         {"answer E-00.500\\r\\n", "answer E     OL\\r\\n", "answer lixo\\r\\n"}) {
+        SCOPED_TRACE(resposta);
+        sim.send(resposta);
+        devtest::spin(50);
+        recusas.clear();
+        lblAguardandoPesagem->hide();
+        confirmar(B_Confirma);
+        ASSERT_TRUE(waitUntil([&] { return !recusas.isEmpty(); }));
+        EXPECT_EQ(recusas, QStringList{ilegivel});
+        EXPECT_EQ(confirmados.size(), 2u);
+        EXPECT_EQ(estado.Peso_Gravar, 0);
+        EXPECT_EQ(Edit2->text(), QString());
+        // Ready to be asked again.
+        EXPECT_TRUE(estado.Pesando);
+        EXPECT_TRUE(B_Confirma->isEnabled());
+        EXPECT_FALSE(lblAguardandoPesagem->isHidden());
+    }
+
+    // The line gone: the command cannot be sent, and the operator is told at once.
+    sim.stop();
+    pty.stop();
+    ASSERT_TRUE(waitUntil([&] { return situacao() == kSemComunicacao; }));
+    recusas.clear();
+    confirmar(B_Confirma);
+    EXPECT_EQ(recusas, QStringList{QStringLiteral(
+                           "Não foi possível pedir o peso à balança: ela está sem comunicação.")});
+    EXPECT_FALSE(balanca->aguardandoResposta());
+    EXPECT_EQ(confirmados.size(), 2u);
 }
 
 TEST_F(ScaleControlTest, LeituraFixaPedeDuasLeiturasEstaveisIguais)

@@ -308,15 +308,142 @@ TEST_F(ScaleReadingRules, RespostaSobDemandaEhOPesoGravado)
         estado.Peso_Gravar = 55555;
         const ReadingOutput s = leitura.respostaSobDemanda(
             generica ? generico("3.200", true) : lider("3.200", true), e, generica);
+        EXPECT_TRUE(s.weightRead);
         EXPECT_EQ(estado.Peso_Gravar, 2200);
         EXPECT_EQ(s.pesoOferecido, std::optional<QString>(QStringLiteral("2.200")));
         EXPECT_EQ(s.bruto, std::optional<QString>(QStringLiteral("3.200")));
-
-        estado.Peso_Gravar = 55555;
-        const ReadingOutput ruim = leitura.respostaSobDemanda(QStringLiteral("lixo"), e, false);
-        EXPECT_EQ(estado.Peso_Gravar, 0);
-        EXPECT_EQ(ruim.pesoOferecido, std::optional<QString>(QStringLiteral("0.000")));
     }
+}
+
+// After an answer of 12.345 kg, an answer that cannot be read gives no weight at all: never
+// the earlier one, which would be recorded as a new piece.
+TEST_F(ScaleReadingRules, UnreadableAnswerGivesNoWeight)
+{
+    e.taraTotal = 1000;
+    e.taraExibida = 1000;
+    e.sobDemanda = true;
+    struct Answer
+    {
+        bool generic;
+        const char *frame;
+        std::optional<qint64> pesoGravar; // nullopt: unreadable, Peso_Gravar 0
+    };
+    const Answer answers[] = {
+        {true, "E-00.500\r\n", std::nullopt},
+        {true, "E     OL\r\n", std::nullopt},
+        {true, "lixo", std::nullopt},
+        {true, "", std::nullopt},
+        {false, "\x02    OL E\x03", std::nullopt},
+        {false, "lixo", std::nullopt},
+        // The fixed routine reads a signed number: below zero, but this answer's own.
+        {false, "\x02-00,500E\x03", -1500},
+    };
+    for (const Answer &a : answers) {
+        SCOPED_TRACE(a.frame);
+        estado.Pesando = false;
+        ASSERT_TRUE(
+            leitura
+                .respostaSobDemanda(a.generic ? generico("12.345", true) : lider("12.345", true), e,
+                                    a.generic)
+                .weightRead);
+        ASSERT_EQ(estado.Peso_Gravar, 11345);
+        const ReadingOutput s =
+            leitura.respostaSobDemanda(QString::fromLatin1(a.frame), e, a.generic);
+        EXPECT_EQ(s.weightRead, a.pesoGravar.has_value());
+        EXPECT_EQ(estado.Peso_Gravar, a.pesoGravar.value_or(0));
+        EXPECT_FALSE(s.clicarConfirma);
+        if (!a.pesoGravar) {
+            EXPECT_EQ(s.pesoOferecido, std::optional<QString>(QString()));
+        }
+    }
+}
+
+// A frame that cannot be read is never stable and offers nothing; F5 goes back to what it is
+// without a new weight, and the repeats and the fixed routine's two readings start again.
+TEST_F(ScaleReadingRules, RejectedFramesOfferNothing)
+{
+    struct Row
+    {
+        const char *name;
+        bool generic;
+        int repeats; // generic: the repetition method with this many repeats; 0: the character
+        std::vector<QString> frames;
+        std::vector<bool> offered;
+    };
+    const QString ol = QStringLiteral("O     OL\r\n");
+    const QString sinal = QStringLiteral("E-21.300\r\n");
+    const QString liderIlegivel = QStringLiteral("\x02  21,3xE\x03");
+    const Row rows[] = {
+        {"SignAfterAMovingWeight", true, 0, {generico("21.300", false), sinal}, {false, false}},
+        {"OverloadMarksAreNoRepeats",
+         true,
+         3,
+         {generico("21.300", false), ol, ol, ol, generico("21.300", false)},
+         {false, false, false, false, false}},
+        {"FixedRoutineComparesOnlyNeighbours",
+         false,
+         0,
+         {lider("21.300", true), liderIlegivel, lider("21.300", true), lider("21.300", true)},
+         {false, false, false, true}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        auto p = balancaGenerica();
+        p.UtilizaEstabilizacaoBalanca = r.repeats > 0 ? 0 : 1;
+        p.QuantidadeVerificacaoPeso = r.repeats;
+        leitura.configurar(p);
+        leitura.reiniciarComparacao();
+        estado.Nova_Pesagem = true;
+        for (std::size_t i = 0; i < r.frames.size(); ++i) {
+            const ReadingOutput s = leitura.leitura(r.frames[i], e, r.generic);
+            EXPECT_EQ(s.pesoOferecido.has_value(), bool(r.offered[i])) << "frame " << i;
+            EXPECT_EQ(s.confirmaHabilitado.value_or(false), bool(r.offered[i])) << "frame " << i;
+        }
+    }
+
+    // An offered weight is withdrawn by an unreadable frame, and nothing on display changes.
+    leitura.configurar(balancaGenerica());
+    ASSERT_TRUE(leitura.leituraGenerica(generico("21.300", true), e).pesoOferecido);
+    const ReadingOutput s = leitura.leituraGenerica(sinal, e);
+    EXPECT_FALSE(s.weightRead);
+    EXPECT_EQ(s.confirmaHabilitado, std::optional<bool>(false));
+    EXPECT_FALSE(s.bruto || s.liquido || s.pesoOferecido);
+    EXPECT_EQ(estado.Peso_Gravar, 21300);
+}
+
+// A scale that fell silent or lost its link: nothing stays on display or on offer, the piece
+// still on the scale is no new weighing, and the repeats start again with the frames that come.
+TEST_F(ScaleReadingRules, StoppedReadingsClearTheOfferUntilTheScaleIsEmptied)
+{
+    auto p = balancaGenerica();
+    p.UtilizaEstabilizacaoBalanca = 0;
+    p.QuantidadeVerificacaoPeso = 2;
+    leitura.configurar(p);
+    leitura.leituraGenerica(generico("21.300", false), e);
+    leitura.leituraGenerica(generico("21.300", false), e);
+
+    const ReadingOutput parou = leitura.readingsStopped(e);
+    EXPECT_EQ(parou.bruto, std::optional<QString>(QString()));
+    EXPECT_EQ(parou.liquido, std::optional<QString>(QString()));
+    EXPECT_EQ(parou.pesoOferecido, std::optional<QString>(QString()));
+    EXPECT_EQ(parou.confirmaHabilitado, std::optional<bool>(false));
+    EXPECT_FALSE(estado.Nova_Pesagem);
+
+    // Two more equal frames are not three in a row; the third is, but the piece is not new.
+    ReadingOutput s = leitura.leituraGenerica(generico("21.300", false), e);
+    EXPECT_EQ(s.bruto, std::optional<QString>(QStringLiteral("21.300")));
+    EXPECT_FALSE(leitura.objBalanca().PesoEstavel());
+    leitura.leituraGenerica(generico("21.300", false), e);
+    EXPECT_FALSE(leitura.objBalanca().PesoEstavel());
+    s = leitura.leituraGenerica(generico("21.300", false), e);
+    EXPECT_TRUE(leitura.objBalanca().PesoEstavel());
+    EXPECT_FALSE(s.pesoOferecido);
+    // Emptied, the next piece is offered.
+    leitura.leituraGenerica(generico("0.000", false), e);
+    for (int i = 0; i < 2; ++i)
+        leitura.leituraGenerica(generico("18.000", false), e);
+    EXPECT_EQ(leitura.leituraGenerica(generico("18.000", false), e).pesoOferecido,
+              std::optional<QString>(QStringLiteral("18.000")));
 }
 
 TEST_F(ScaleReadingRules, ForaDaPesagemSoRearmaAbaixoDoMinimoSemContarORecipiente)

@@ -1,7 +1,8 @@
 // The station with its scale: the scale simulator on TCP loopback and on a socat pseudo-terminal
 // configured as the station's scale rows, F1 opening and closing the reading, the weight offered
-// and confirmed, the fixed routine's two readings, manual weighing, the entry-mode checks and the
-// port released when the station goes.
+// and confirmed, the fixed routine's two readings, manual weighing, the entry-mode checks, the
+// port released when the station goes; and, through the real confirmation on the real server,
+// the frames that must and must not become a weighing, and a scale that falls silent.
 #include "support/DeviceTestSupport.h"
 #include "support/StationFixture.h"
 
@@ -20,6 +21,7 @@
 #include <QTcpSocket>
 #include <QToolButton>
 #include <clocale>
+#include <optional>
 #include <string>
 
 using devtest::waitUntil;
@@ -67,6 +69,28 @@ protected:
         estacao.reset();
         sim.stop();
         StationScreen::TearDown();
+    }
+    // The station on a new order with its own confirmation, F1 open on the product.
+    TF_PesagemDesossaDetalhe &abrePesando(qint64 *ordem)
+    {
+        *ordem = novaOrdem();
+        exec("UPDATE kolva_pcp.ordem_producao SET sobra = 1"); // any product will do
+        TF_PesagemDesossaDetalhe &e = abre(*ordem);
+        e.Edit3->setText(QString::number(produto.code));
+        f1();
+        return e;
+    }
+    qint64 pesagens(qint64 ordem)
+    {
+        return scalar(QString("SELECT count(*) FROM kolva_pec.pesagem_desossa"
+                              " WHERE id_ordem_producao = %1")
+                          .arg(ordem))
+            .toLongLong();
+    }
+    QString situacao() const
+    {
+        return estacao->lblScaleStatus->isVisibleTo(estacao.get()) ? estacao->lblScaleStatus->text()
+                                                                   : QString();
     }
 
     void operador(bool automatica, bool leitor = false)
@@ -296,4 +320,206 @@ TEST_F(StationScale, EntryModeRefusesAStationWithoutAScalePort)
     EXPECT_EQ(texto, esperado);
     EXPECT_EQ(e.estado.formaEntrada, station::Manual) << "a refused change keeps the mode";
     EXPECT_TRUE(e.rbManual->isChecked());
+}
+
+namespace {
+
+// One row of the table below. The simulator starts silent and sends only what the steps say:
+// "raw <bytes>" (with "\\|" where the bytes go out as two reads), "answer <bytes>" (what the next
+// read commands get; "answer" alone: no answer), or the operator's F5 with what it must lead to.
+struct FramesRow
+{
+    const char *name;
+    bool serial;          // a pseudo-terminal; else TCP loopback
+    const char *settings; // the scale's frame settings besides "<E|O><weight in 7>\r\n"
+    std::vector<const char *> steps;
+    const char *marker; // a frame in motion of 5 kg, read after the others; nullptr on demand
+    int recorded;       // rows that end in PESAGEM_DESOSSA
+};
+
+const char *const kSobDemanda = "UPDATE kolva_pcp.parametro_balanca_item"
+                                " SET protocolo_captura_peso = 1, comando_leitura_balanca = 5";
+// The operator asks an on-demand scale; the answer is recorded, refused as unreadable, or never
+// comes.
+const char *const kF5Grava = "F5 records";
+const char *const kF5Ilegivel = "F5 unreadable";
+const char *const kF5SemResposta = "F5 unanswered";
+
+// 21.300 kg less the 3.300 kg trolley tare is 18.000 kg net, within the product's limits.
+const FramesRow kFramesRows[] = {
+    {"StableFrameIsRecordedOnce",
+     false,
+     "",
+     {"raw E 21.300\\r\\n", "raw E 21.300\\r\\n"},
+     "raw O  5.000\\r\\n",
+     1},
+    // A sign makes the field unreadable: it never reads as the weight before it, stable.
+    {"SignedFieldAfterAMovingWeight",
+     true,
+     "",
+     {"raw O 21.300\\r\\n", "raw E-21.300\\r\\n"},
+     "raw O  5.000\\r\\n",
+     0},
+    // Overload marks are no repeats of the weight before them.
+    {"OverloadMarksAreNoRepeats",
+     false,
+     "UPDATE kolva_pcp.parametro_balanca SET utiliza_estabilizacao_balanca = 0,"
+     " quantidade_verificacao_peso = 3",
+     {"raw O 21.300\\r\\nO     OL\\r\\nO     OL\\r\\nO     OL\\r\\n"},
+     "raw O  5.000\\r\\n",
+     0},
+    // A frame cut over two reads is one frame: not 0.021 kg and a lost tail.
+    {"FrameWithStartAndLengthCutOverTwoReads",
+     true,
+     "UPDATE kolva_pcp.parametro_balanca SET inicio_string = 2, fim_string = 0,"
+     " posicoes_estab = 2, posicoes_peso = 3;"
+     "UPDATE kolva_pcp.parametro_balanca_item SET tamanho_buffer = 11",
+     {"raw \\x02E 21.\\|300\\r\\n"},
+     "raw \\x02O  5.000\\r\\n",
+     1},
+    {"FrameWithoutStartOrStopCutOverTwoReads",
+     false,
+     "UPDATE kolva_pcp.parametro_balanca SET fim_string = 0",
+     {"raw E 21.\\|300\\r\\n"},
+     "raw O  5.000\\r\\n",
+     1},
+    // After an answer of 21.300 kg, unreadable answers record nothing: never the old weight.
+    {"UnreadableAnswersAfterAGoodOne",
+     true,
+     kSobDemanda,
+     {"answer E 21.300\\r\\n", kF5Grava, "answer E-00.500\\r\\n", kF5Ilegivel,
+      "answer E     OL\\r\\n", kF5Ilegivel, "answer lixo\\r\\n", kF5Ilegivel},
+     nullptr,
+     1},
+    // On TCP the command is sent too; a scale that does not answer is told.
+    {"OnDemandOverTcpAndNoAnswer",
+     false,
+     kSobDemanda,
+     {"answer E 21.300\\r\\n", kF5Grava, "answer", kF5SemResposta},
+     nullptr,
+     1},
+};
+
+} // namespace
+
+TEST_F(StationScale, FramesAndStability)
+{
+    operador(true); // a stable new weight is recorded by itself
+    // Frames without a stop string end at a silence long enough for two reads of one frame.
+    const devtest::ScopedSetting lacuna("scale_silence_gap_ms", "1000");
+    const devtest::ScopedSetting silencio("scale_silent_timeout_ms", "0");
+    const devtest::ScopedSetting resposta("scale_answer_timeout_ms", "10000");
+    const QString ilegivel = QStringLiteral(
+        "A resposta da balança não pôde ser lida. Nada foi gravado: peça o peso novamente.");
+    const QString semResposta = QStringLiteral(
+        "A balança não respondeu ao pedido de peso. Nada foi gravado: peça o peso novamente.");
+    for (const FramesRow &r : kFramesRows) {
+        SCOPED_TRACE(r.name);
+        exec("DELETE FROM kolva_pcp.parametro_balanca_item");
+        exec("UPDATE kolva_pcp.parametro_balanca SET inicio_string = 0, fim_string = 10,"
+             " posicoes_estab = 1, posicoes_peso = 2, utiliza_estabilizacao_balanca = 1,"
+             " quantidade_verificacao_peso = 0");
+        devtest::PtyPair pty(env.tempRoot());
+        QStringList args{"--silent", "--weight", "0"};
+        if (*r.settings && r.settings == kSobDemanda)
+            args = QStringList{"--on-demand", "5", "--weight", "0"};
+        if (r.serial) {
+            ASSERT_TRUE(pty.start());
+            ASSERT_TRUE(sim.start(args + QStringList{"--serial", pty.end1()}));
+            serial(pty.end2());
+        } else {
+            ASSERT_TRUE(sim.start(args + QStringList{"--tcp", "0"}));
+            tcp(sim.tcpPort());
+        }
+        if (*r.settings)
+            exec(r.settings);
+        qint64 ordem = 0;
+        TF_PesagemDesossaDetalhe &e = abrePesando(&ordem);
+        ASSERT_EQ(e.SpeedButton10->text(), "F1-E&ncerrar");
+
+        int gravadas = 0;
+        for (const char *passo : r.steps) {
+            SCOPED_TRACE(passo);
+            const QString p = QString::fromLatin1(passo);
+            if (!p.startsWith("F5")) {
+                sim.send(p);
+                devtest::spin(30); // taken in before the next step
+                continue;
+            }
+            QString texto;
+            if (p == kF5Grava) {
+                ++gravadas;
+            } else {
+                respondeMensagemGrande(&texto);
+            }
+            std::optional<devtest::ScopedSetting> curta; // no answer is awaited for long
+            if (p == kF5SemResposta)
+                curta.emplace("scale_answer_timeout_ms", "300");
+            tecla(Qt::Key_F5);
+            if (p == kF5Grava) {
+                ASSERT_TRUE(waitUntil([&] { return pesagens(ordem) == gravadas; }, 15000));
+            } else {
+                ASSERT_TRUE(waitUntil([&] { return !texto.isEmpty(); }, 15000));
+                EXPECT_EQ(texto, p == kF5Ilegivel ? ilegivel : semResposta);
+                EXPECT_TRUE(e.B_Confirma->isEnabled()) << "the scale may be asked again";
+                EXPECT_FALSE(e.lblAguardandoPesagem->isHidden());
+            }
+        }
+        if (r.recorded > 0) {
+            ASSERT_TRUE(waitUntil([&] { return pesagens(ordem) == r.recorded; }, 15000));
+        }
+        if (r.marker) {
+            sim.send(QString::fromLatin1(r.marker));
+            ASSERT_TRUE(waitUntil([&] { return e.Label8->text() == u"5.000"; }));
+        }
+        EXPECT_EQ(pesagens(ordem), r.recorded) << "every frame before the marker was read";
+        if (r.recorded > 0) {
+            EXPECT_EQ(scalar(QString("SELECT string_agg(peso::text, ' ')"
+                                     " FROM kolva_pec.pesagem_desossa WHERE id_ordem_producao = %1")
+                                 .arg(ordem))
+                          .toString(),
+                      "18.000");
+        }
+        estacao.reset();
+        sim.stop();
+    }
+}
+
+// A scale switched off behind its converter leaves the link up: no frames for a while clears
+// the offer and says so; frames bring the weight back, and the piece left on the scale is no new
+// weighing until the scale has been emptied.
+TEST_F(StationScale, SilentScaleClearsTheOfferUntilItSendsAgain)
+{
+    const devtest::ScopedSetting silencio("scale_silent_timeout_ms", "500");
+    const QString silenciosa =
+        QStringLiteral("A balança não está enviando pesos. Verifique se ela está ligada.");
+    operador(false);
+    ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "21.3"}));
+    tcp(sim.tcpPort());
+    qint64 ordem = 0;
+    TF_PesagemDesossaDetalhe &e = abrePesando(&ordem);
+    ASSERT_TRUE(waitUntil([&] { return e.Edit2->text() == u"18.000"; }));
+    EXPECT_TRUE(e.B_Confirma->isEnabled());
+    EXPECT_EQ(situacao(), QString());
+
+    sim.send("silent");
+    ASSERT_TRUE(waitUntil([&] { return situacao() == silenciosa; }));
+    EXPECT_EQ(e.Edit2->text(), QString());
+    EXPECT_EQ(e.Label8->text(), QString());
+    EXPECT_FALSE(e.B_Confirma->isEnabled());
+    EXPECT_FALSE(e.estado.Nova_Pesagem);
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(pesagens(ordem), 0);
+
+    sim.send("21.3 stable");
+    ASSERT_TRUE(waitUntil([&] { return e.Label8->text() == u"21.300"; }));
+    EXPECT_EQ(situacao(), QString());
+    devtest::spin(100);
+    EXPECT_EQ(e.Edit2->text(), QString()) << "the same piece is not offered again";
+    sim.send("3 unstable");
+    ASSERT_TRUE(waitUntil([&] { return e.estado.Nova_Pesagem; }));
+    sim.send("21.3 stable");
+    ASSERT_TRUE(waitUntil([&] { return e.Edit2->text() == u"18.000"; }));
+    tecla(Qt::Key_F5);
+    EXPECT_EQ(pesagens(ordem), 1);
 }
