@@ -80,6 +80,7 @@ ReadingOutput ScaleReading::leituraGenerica(const QString &quadro, const Reading
         if (!m_estado.Nova_Pesagem &&
             (liquido <= kUmQuilo || liquido <= m_estado.PesoMinimoBalanca))
             m_estado.Nova_Pesagem = true;
+        rearmAfterRefusal(std::nullopt);
         s.confirmaHabilitado = confirmaSemPesoNovo(e);
         return s;
     }
@@ -90,6 +91,7 @@ ReadingOutput ScaleReading::leituraGenerica(const QString &quadro, const Reading
     s.corLiquido = liquido < 0 ? WeightColour::Red : WeightColour::Green;
     if (peso <= 0)
         return s;
+    rearmAfterRefusal(peso);
     m_estado.Peso_Gravar = liquido;
     if (m_estado.v_validar_nova_pesagem) {
         // After a label read, the weight must differ from the last one recorded.
@@ -132,9 +134,11 @@ ReadingOutput ScaleReading::leituraFixa(const QString &quadro, const ReadingInpu
         s.confirmaHabilitado = confirmaSemPesoNovo(e);
         reiniciarComparacao();
         m_estado.Nova_Pesagem = true;
+        m_refusedGross.reset();
         return s;
     }
     const qint64 peso = q.pesoGramas;
+    rearmAfterRefusal(peso);
     if (peso < kUmQuilo) {
         reiniciarComparacao();
         m_estado.Nova_Pesagem = true;
@@ -186,6 +190,20 @@ ReadingOutput ScaleReading::respostaSobDemanda(const QString &quadro, const Read
     s.corLiquido = liquido < 0 ? WeightColour::Red : WeightColour::Green;
     s.pesoOferecido = textoPeso(liquido);
     return s;
+}
+
+void ScaleReading::disarmUntilTheWeightChanges()
+{
+    m_estado.Nova_Pesagem = false;
+    m_refusedGross = m_brutoDoQuadro;
+}
+
+void ScaleReading::rearmAfterRefusal(std::optional<qint64> stableGross)
+{
+    if (!m_refusedGross || (stableGross && *stableGross == *m_refusedGross))
+        return;
+    m_refusedGross.reset();
+    m_estado.Nova_Pesagem = true;
 }
 
 ReadingOutput ScaleReading::readingsStopped(const ReadingInput &e)

@@ -88,6 +88,9 @@ public:
     // offer are cleared, the next stable weight is no new weighing until the scale is emptied,
     // and the frames that come back are counted afresh.
     ReadingOutput readingsStopped(const ReadingInput &e);
+    // A confirmation of the weight on the scale was refused or failed: that weight is not
+    // offered again; the offer comes back when the weight changes or moves.
+    void disarmUntilTheWeightChanges();
 
     // The weight switch (b_Liga) on and off.
     ReadingOutput ligar(const ReadingInput &e);
@@ -111,6 +114,9 @@ private:
     devices::TBalanca m_balanca;
     devices::ParametrosLeituraFixa m_fixa;
     std::optional<qint64> m_brutoDoQuadro; // gross weight of the frame being read, if any
+    std::optional<qint64> m_refusedGross;  // gross weight whose confirmation was refused
+    // Re-arms the offer once the refused weight has changed or moved.
+    void rearmAfterRefusal(std::optional<qint64> stableGross);
 };
 
 // The fixed routine's format from the board's station parameter row (Q_Parametro_Balanca,

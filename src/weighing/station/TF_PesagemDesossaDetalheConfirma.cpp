@@ -123,6 +123,11 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *sender)
     }
     estado.v_erro = false;
     const Outcome desfecho = checaEGrava();
+    // The weight on the scale was refused or could not be recorded: each of its next stable
+    // frames would only repeat that, so it is offered again only once it changes or moves.
+    if ((desfecho == Outcome::Refused || desfecho == Outcome::Failed) &&
+        modoComBalanca(estado.formaEntrada) && !ChkPesagemManual->isChecked())
+        balanca->leitura().disarmUntilTheWeightChanges();
     if (desfecho == Outcome::Recorded || desfecho == Outcome::Failed ||
         desfecho == Outcome::NothingRecorded)
         prontoParaProxima(desfecho == Outcome::NothingRecorded);

@@ -9,6 +9,7 @@
 #include "forms/TF_Mensagem.h"
 #include "forms/TNumEdit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -384,5 +385,32 @@ TEST_F(StationWeights, AnEmptyProductFieldIsRefusedByTheStation)
     respondeMensagemGrande(&mensagem);
     e.B_Confirma->click();
     EXPECT_EQ(mensagem, "É necessário informar o produto!");
+    EXPECT_EQ(pesagens(), "");
+}
+
+// With automatic weighing, a refused confirmation is not repeated by every stable frame of the
+// same weight: the offer comes back once the weight changes.
+TEST_F(StationWeights, ARefusedScaleWeightIsNotConfirmedAgainUntilItChanges)
+{
+    linhaEOperador("B");
+    exec("UPDATE kolva_rh.funcionario SET permitir_pesagem_desossa_aut = 1");
+    balancaTcp({"--weight", "10"});
+    TF_PesagemDesossaDetalhe &e = abreSobra();
+    ASSERT_TRUE(e.CheckBox1->isChecked());
+    e.SpeedButton10->setEnabled(true); // no product: each confirmation is refused
+    QString primeira;
+    respondeMensagemGrande(&primeira);
+    tecla(Qt::Key_F1);
+    ASSERT_TRUE(waitUntil([&] { return !primeira.isEmpty(); }));
+    EXPECT_EQ(primeira, "É necessário informar o produto!");
+
+    devtest::spin(400); // a dozen more stable frames of the same weight
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no second refusal";
+
+    QString segunda;
+    respondeMensagemGrande(&segunda);
+    sim.send("12 stable");
+    ASSERT_TRUE(waitUntil([&] { return !segunda.isEmpty(); }));
+    EXPECT_EQ(segunda, "É necessário informar o produto!");
     EXPECT_EQ(pesagens(), "");
 }
