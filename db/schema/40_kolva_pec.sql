@@ -230,7 +230,32 @@ CREATE TABLE IF NOT EXISTS kolva_pec.entrada_desossa_retorno (
     id_item_recepcao_produto   bigint
 );
 
-CREATE INDEX IF NOT EXISTS pesagem_desossa_ordem ON kolva_pec.pesagem_desossa (id_ordem_producao, numero);
+-- A piece number is unique within its order: the module numbers pieces under the order row's
+-- lock, and any other writer that would repeat a number fails loudly instead. An existing
+-- database that already holds repeated numbers is not touched: the load stops and names them
+-- (docs/database.md says how to find and settle them first).
+DO $$
+DECLARE
+    v_repetidos bigint;
+    v_exemplo   text;
+BEGIN
+    IF to_regclass('kolva_pec.pesagem_desossa_ordem_numero') IS NOT NULL THEN
+        RETURN;
+    END IF;
+    SELECT count(*), min(id_ordem_producao || '/' || numero)
+      INTO v_repetidos, v_exemplo
+      FROM (SELECT id_ordem_producao, numero FROM kolva_pec.pesagem_desossa
+             WHERE numero IS NOT NULL
+             GROUP BY id_ordem_producao, numero HAVING count(*) > 1) d;
+    IF v_repetidos > 0 THEN
+        RAISE EXCEPTION 'kolva_pec.pesagem_desossa: % números de peça repetidos na mesma ordem (por exemplo ordem/número %)', v_repetidos, v_exemplo
+            USING HINT = 'Resolva as repetições antes de criar o índice único pesagem_desossa_ordem_numero (docs/database.md).';
+    END IF;
+    CREATE UNIQUE INDEX pesagem_desossa_ordem_numero
+        ON kolva_pec.pesagem_desossa (id_ordem_producao, numero);
+END
+$$;
+DROP INDEX IF EXISTS kolva_pec.pesagem_desossa_ordem; -- the former non-unique index
 CREATE INDEX IF NOT EXISTS pesagem_desossa_lote ON kolva_pec.pesagem_desossa (id_lote_entrada);
 CREATE INDEX IF NOT EXISTS pesagem_desossa_etiqueta ON kolva_pec.pesagem_desossa (etiqueta_rastreabilidade);
 CREATE INDEX IF NOT EXISTS pesagem_desossa_terminal ON kolva_pec.pesagem_desossa (nome_terminal, data_movimento);

@@ -400,7 +400,9 @@ INSERT INTO kolva.erro_restricao (nome, descricao) VALUES
     ('local_producao', 'locais de produção'),
     ('recipiente_industrial', 'recipientes industriais'),
     ('tag_rfid', 'tags RFID'),
-    ('funcionario', 'funcionários')
+    ('funcionario', 'funcionários'),
+    -- a unique index, not a constraint: named here by hand
+    ('pesagem_desossa_ordem_numero', 'número de peça da ordem de produção')
 ON CONFLICT (nome) DO UPDATE SET descricao = EXCLUDED.descricao;
 
 INSERT INTO kolva.erro_restricao (nome, descricao)

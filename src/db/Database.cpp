@@ -4,7 +4,9 @@
 #include "db/ParameterScanner.h"
 
 #include <QSet>
+#include <atomic>
 #include <libpq-fe.h>
+#include <stdexcept>
 
 namespace db {
 namespace {
@@ -193,6 +195,7 @@ void Database::close()
         PQfinish(m_conn);
     m_conn = nullptr;
     m_adopted = false;
+    m_owned = m_inside = m_broken = false;
     forgetPreparedStatements();
 }
 
@@ -208,22 +211,54 @@ int Database::backendPid() const
 
 bool Database::inTransaction() const
 {
+    if (m_broken)
+        return true;
     if (!m_conn)
         return false;
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        return m_inside; // lost: the caller still has the transaction it had to end
     const PGTransactionStatusType status = PQtransactionStatus(m_conn);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
+bool Database::ownsTransaction() const
+{
+    return m_owned && inTransaction();
+}
+
+void Database::settle()
+{
+    if (!m_conn)
+        return;
+    if (PQstatus(m_conn) == CONNECTION_OK) {
+        const PGTransactionStatusType status = PQtransactionStatus(m_conn);
+        m_inside = status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+        if (!m_inside)
+            m_owned = false;
+    } else if (m_inside) {
+        m_broken = true;
+    }
+}
+
 void Database::ensureConnected()
 {
+    if (m_broken) // only the caller's rollback ends a transaction whose link was lost
+        raiseConnectionLost();
     if (m_conn) {
-        if (PQstatus(m_conn) == CONNECTION_OK)
+        if (PQstatus(m_conn) == CONNECTION_OK) {
+            settle(); // the host may have begun or ended a transaction since
             return;
+        }
+        if (m_inside) {
+            m_broken = true;
+            raiseConnectionLost();
+        }
         // The host owns an adopted connection: report its loss, never replace it silently.
         if (m_adopted)
             raiseConnectionLost();
         PQreset(m_conn);
         forgetPreparedStatements();
+        m_owned = m_inside = false;
         if (PQstatus(m_conn) != CONNECTION_OK)
             raiseConnectionLost();
         if (afterConnect)
@@ -260,15 +295,60 @@ void Database::raiseFromResult(pg_result *result) const
                        detail ? QString::fromUtf8(detail) : QString());
 }
 
-void Database::startTransaction()
+void Database::startTransaction(const TransactionSettings &settings)
 {
     std::lock_guard lock(processLock());
     ensureConnected();
+    if (inTransaction())
+        throw ForeignTransaction(kForeignTransactionRefusal, QStringLiteral("25001"));
+    QByteArray sql = "BEGIN ISOLATION LEVEL READ COMMITTED";
+    if (settings.lockTimeoutMs > 0)
+        sql += "; SET LOCAL lock_timeout = " + QByteArray::number(settings.lockTimeoutMs);
+    sql += "; SELECT count(*) FROM pg_prepared_statements WHERE name LIKE 'pesagemdesossa\\_%'";
     ++m_statementsSent, ++m_roundTrips;
-    PGresult *r = PQexec(m_conn, "BEGIN");
+    PGresult *r = PQexec(m_conn, sql.constData());
     Result owner(r);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+    settle();
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        if (PQstatus(m_conn) == CONNECTION_OK && m_inside) { // BEGIN went through, the rest not
+            PQclear(PQexec(m_conn, "ROLLBACK"));
+            settle();
+        }
+        m_broken = false; // nothing was begun for the caller
         raiseFromResult(r);
+    }
+    m_owned = true;
+    const qsizetype onServer = QByteArray(PQgetvalue(r, 0, 0)).toLongLong();
+    if (m_cachePid == PQbackendPID(m_conn) && onServer != m_prepared.size())
+        revalidatePreparedStatements();
+}
+
+// The cache keeps only what the server still has, and the server only what the cache knows.
+void Database::revalidatePreparedStatements()
+{
+    ++m_roundTrips;
+    Result names(PQexec(
+        m_conn, "SELECT name FROM pg_prepared_statements WHERE name LIKE 'pesagemdesossa\\_%'"));
+    if (PQresultStatus(names.get()) != PGRES_TUPLES_OK) {
+        forgetPreparedStatements();
+        return;
+    }
+    QSet<QByteArray> onServer;
+    for (int i = 0; i < names.rowCount(); ++i)
+        onServer.insert(QByteArray(names.data(i, 0)));
+    for (auto it = m_prepared.begin(); it != m_prepared.end();)
+        it = onServer.contains(it.value()) ? std::next(it) : m_prepared.erase(it);
+    m_preparedOrder.removeIf([&](const QByteArray &name) { return !onServer.contains(name); });
+    QByteArray sql;
+    const QSet<QByteArray> known(m_preparedOrder.begin(), m_preparedOrder.end());
+    for (const QByteArray &name : std::as_const(onServer))
+        if (!known.contains(name))
+            sql += "DEALLOCATE " + name + ";";
+    if (!sql.isEmpty()) {
+        ++m_roundTrips;
+        PQclear(PQexec(m_conn, sql.constData()));
+    }
+    settle();
 }
 
 void Database::commit()
@@ -278,6 +358,11 @@ void Database::commit()
     ++m_statementsSent, ++m_roundTrips;
     PGresult *r = PQexec(m_conn, "COMMIT");
     Result owner(r);
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        m_broken = true;
+        throw CommitOutcomeUnknown(connectionMessage(m_conn), QStringLiteral("08007"));
+    }
+    settle();
     if (PQresultStatus(r) != PGRES_COMMAND_OK)
         raiseFromResult(r);
     // A failed transaction block answers COMMIT with ROLLBACK: nothing was written.
@@ -290,11 +375,17 @@ void Database::commit()
 void Database::rollback()
 {
     std::lock_guard lock(processLock());
-    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
-        return; // a lost connection has already undone the transaction
+    m_owned = false;
+    if (m_broken || !m_conn || PQstatus(m_conn) != CONNECTION_OK) {
+        // a lost connection has already undone the transaction
+        m_broken = m_inside = false;
+        return;
+    }
     ++m_statementsSent, ++m_roundTrips;
     PGresult *r = PQexec(m_conn, "ROLLBACK");
     Result owner(r);
+    settle();
+    m_broken = false;
     if (PQresultStatus(r) != PGRES_COMMAND_OK)
         raiseFromResult(r);
 }
@@ -307,6 +398,7 @@ void Database::executeScript(const QString &sql)
     ++m_statementsSent, ++m_roundTrips;
     PGresult *r = PQexec(m_conn, text.constData());
     Result owner(r);
+    settle();
     const ExecStatusType status = PQresultStatus(r);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         raiseFromResult(r);
@@ -332,10 +424,20 @@ Result Database::execute(const ScannedStatement &statement, const std::vector<Va
     // Oracle converts between number types and infers a null's type where PostgreSQL asks:
     // a preparation that failed on parameter types is tried again with the types relaxed.
     std::vector<unsigned int> types = declared;
+    bool preparedAgain = false;
     for (int attempt = 0;; ++attempt) {
         try {
             return executePrepared(statement, values, types, key);
         } catch (const DatabaseError &error) {
+            // Another client dropped the session's prepared statements: every cached name is
+            // gone with them. The failed execution changed nothing (outside a transaction, or
+            // undone to its savepoint), so it is prepared and run once more.
+            if (m_lastFailureStale && !preparedAgain) {
+                preparedAgain = true;
+                m_prepared.clear();
+                m_preparedOrder.clear();
+                continue;
+            }
             if (!m_lastFailureInPrepare || attempt == 2)
                 throw;
             const std::vector<unsigned int> before = types;
@@ -365,7 +467,7 @@ Result Database::executePrepared(const ScannedStatement &statement,
         data[i] = values[i].isNull() ? nullptr : values[i].wireText().constData();
         lengths[i] = int(values[i].wireText().size());
     }
-    m_lastFailureInPrepare = false;
+    m_lastFailureInPrepare = m_lastFailureStale = false;
 
     QByteArray name = m_prepared.value(key);
     const bool mustPrepare = name.isEmpty();
@@ -433,6 +535,7 @@ Result Database::executePrepared(const ScannedStatement &statement,
     }
     PQexitPipelineMode(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK) {
+        settle();
         forgetPreparedStatements();
         raiseConnectionLost();
     }
@@ -446,13 +549,17 @@ Result Database::executePrepared(const ScannedStatement &statement,
 
     if (failure.isValid()) {
         m_lastFailureInPrepare = mustPrepare && !prepared;
+        const char *state = PQresultErrorField(failure.get(), PG_DIAG_SQLSTATE);
+        m_lastFailureStale = !mustPrepare && qstrcmp(state, "26000") == 0;
         if (guarded) { // undo the failed statement only; the transaction goes on
             ++m_roundTrips;
             PQclear(PQexec(m_conn, "ROLLBACK TO SAVEPOINT pesagemdesossa_stmt; "
                                    "RELEASE SAVEPOINT pesagemdesossa_stmt"));
         }
+        settle();
         raiseFromResult(failure.get());
     }
+    settle();
     return executed;
 }
 
@@ -475,10 +582,31 @@ void Database::evictPreparedStatements()
 
 // ---------------------------------------------------------------------------------------------
 
-Transaction::Transaction(Database &db) : m_db(db)
+Transaction::Transaction(Database &db, TransactionMode mode, const TransactionSettings &settings,
+                         const QString &refusal)
+    : m_db(db), m_mode(mode)
 {
+    const QString text = refusal.isEmpty() ? kForeignTransactionRefusal : refusal;
+    if (m_mode == TransactionMode::Begin) {
+        if (m_db.inTransaction())
+            throw ForeignTransaction(text, QStringLiteral("25001"));
+        try {
+            m_db.startTransaction(settings);
+        } catch (const ForeignTransaction &) {
+            throw ForeignTransaction(text, QStringLiteral("25001"));
+        }
+        return;
+    }
     if (!m_db.inTransaction())
-        m_db.startTransaction();
+        throw std::logic_error("db::Transaction: no transaction of the caller to take a step in");
+    if (!m_db.ownsTransaction())
+        throw ForeignTransaction(text, QStringLiteral("25001"));
+    static std::atomic<quint64> counter{0};
+    m_savepoint = "pesagemdesossa_passo_" + QByteArray::number(++counter);
+    QByteArray sql = "SAVEPOINT " + m_savepoint;
+    if (settings.lockTimeoutMs > 0)
+        sql += "; SET LOCAL lock_timeout = " + QByteArray::number(settings.lockTimeoutMs);
+    m_db.executeScript(QString::fromLatin1(sql));
 }
 
 Transaction::~Transaction()
@@ -486,21 +614,41 @@ Transaction::~Transaction()
     if (m_done)
         return;
     try {
-        m_db.rollback();
+        rollback();
     } catch (...) { // never throw from a destructor; the session undoes it on its own
     }
 }
 
 void Transaction::commit()
 {
+    if (m_done)
+        throw std::logic_error("db::Transaction: already ended");
     m_done = true;
-    m_db.commit();
+    if (m_mode == TransactionMode::Savepoint) {
+        m_db.executeScript(QStringLiteral("RELEASE SAVEPOINT ") + QString::fromLatin1(m_savepoint));
+        return;
+    }
+    try {
+        m_db.commit();
+    } catch (const ConnectionError &) {
+        m_db.rollback(); // the owner's end of a lost transaction: the connection may go on
+        throw;
+    }
 }
 
 void Transaction::rollback()
 {
+    if (m_done)
+        return;
     m_done = true;
-    m_db.rollback();
+    if (m_mode == TransactionMode::Begin) {
+        m_db.rollback();
+        return;
+    }
+    // A lost link leaves the whole transaction to its owner.
+    if (m_db.ownsTransaction() && m_db.isConnected())
+        m_db.executeScript(QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1")
+                               .arg(QString::fromLatin1(m_savepoint)));
 }
 
 } // namespace db

@@ -50,6 +50,18 @@ private:
 // The lock that lets another thread use the shared connection one statement at a time.
 std::recursive_mutex &processLock();
 
+// How the module begins a transaction of its own. The isolation is always READ COMMITTED, the
+// level the module's statements are written for, whatever the session's default.
+struct TransactionSettings
+{
+    // lock_timeout for this transaction only (SET LOCAL), in milliseconds; 0 keeps the session's.
+    int lockTimeoutMs = 0;
+};
+
+// The refusal of a transaction guard that finds a transaction it did not open.
+inline const QString kForeignTransactionRefusal =
+    QStringLiteral("Existe uma transação aberta nesta conexão. Conclua-a antes de continuar.");
+
 class Database
 {
 public:
@@ -85,17 +97,31 @@ public:
     // Runs after open() has logged in by itself (never after adopt()).
     std::function<void(Database &)> afterConnect;
 
-    // The server's view of the session: true inside a transaction block, failed or not.
+    // True inside a transaction block, failed or not, and after the link was lost inside one
+    // until rollback() (the caller still has a transaction to end).
     bool inTransaction() const;
-    void startTransaction();
-    // A COMMIT that the server answers with ROLLBACK raises TransactionRolledBack.
+    // True while the open transaction is one the module began with startTransaction().
+    bool ownsTransaction() const;
+    // BEGIN ISOLATION LEVEL READ COMMITTED, the settings, and a check of the prepared-statement
+    // cache against the server's (another client may have run DEALLOCATE ALL or DISCARD ALL on
+    // an adopted session), in one round trip. Refuses (ForeignTransaction) when a transaction is
+    // already open.
+    void startTransaction(const TransactionSettings &settings = {});
+    // A COMMIT that the server answers with ROLLBACK raises TransactionRolledBack; a link lost
+    // after COMMIT was sent raises CommitOutcomeUnknown (the server may have committed).
     void commit();
+    // Ends the transaction; after a lost link it only clears the broken state (the server has
+    // already undone it), so that an own connection may be opened again.
     void rollback();
 
     // Runs one statement. Inside a transaction a failed statement undoes only itself.
     // Opens the own connection first when nothing is connected and parameters exist, and
-    // reopens it after it was lost (the statement that found it lost has already failed);
-    // a lost adopted connection raises ConnectionError every time.
+    // reopens it after it was lost outside a transaction (the statement that found it lost has
+    // already failed). Once the link is lost inside a transaction, every statement and the
+    // commit fail until the caller rolls back: nothing runs on a new session as if it were the
+    // old transaction. A lost adopted connection raises ConnectionError every time. A statement
+    // whose preparation the server no longer has (SQLSTATE 26000, after another client's
+    // DEALLOCATE ALL or DISCARD ALL) is prepared again once.
     Result execute(const ScannedStatement &statement, const std::vector<Value> &values);
     // Runs statement text without parameters (several statements allowed).
     void executeScript(const QString &sql);
@@ -107,6 +133,10 @@ public:
 
 private:
     void ensureConnected();
+    // After each round trip: the server's transaction state, or the broken state when the link
+    // went down inside a transaction.
+    void settle();
+    void revalidatePreparedStatements();
     void forgetPreparedStatements();
     Result executePrepared(const ScannedStatement &statement, const std::vector<Value> &values,
                            const std::vector<unsigned int> &types, const QByteArray &key);
@@ -121,25 +151,54 @@ private:
     QHash<QByteArray, QByteArray> m_prepared; // statement text and types -> prepared name
     QList<QByteArray> m_preparedOrder;        // prepared names, oldest first
     bool m_lastFailureInPrepare = false;
+    bool m_lastFailureStale = false;
+    bool m_owned = false;  // the open transaction was begun by the module
+    bool m_inside = false; // the server's transaction state as last seen
+    bool m_broken = false; // the link was lost inside a transaction; waits for rollback()
     quint64 m_nextStatement = 0;
     quint64 m_statementsSent = 0;
     quint64 m_roundTrips = 0;
 };
 
-// Starts a transaction when none is open; rolls back on destruction unless committed.
+// The two ways a path of the module takes part in a transaction (as libpqxx separates a
+// transaction from a subtransaction):
+// - Begin: begins a transaction and owns it; commit() commits it. Refuses to start when any
+//   transaction is open on the connection: the host's open transaction is never joined (the
+//   module would hold its locks until the host commits) nor ended.
+// - Savepoint: one step inside the module's own open transaction (a station's held-open
+//   transaction); commit() releases the savepoint and the owner ends the transaction. Refuses a
+//   transaction the module did not open.
+enum class TransactionMode { Begin, Savepoint };
+
+// The one transaction guard of the module: ends what it began, undoes it on destruction unless
+// committed. A refusal raises ForeignTransaction with the given text (kForeignTransactionRefusal
+// when empty).
 class Transaction
 {
 public:
-    explicit Transaction(Database &db);
+    explicit Transaction(Database &db, TransactionMode mode = TransactionMode::Begin,
+                         const TransactionSettings &settings = {}, const QString &refusal = {});
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
+    // Begin: COMMIT (CommitOutcomeUnknown when the link is lost after it was sent; the guard has
+    // cleared the connection's broken state by then). Savepoint: RELEASE SAVEPOINT.
     void commit();
     void rollback();
+    TransactionMode mode() const { return m_mode; }
+
+    // The mode of a step: a savepoint inside the module's own open transaction, else Begin
+    // (which refuses a transaction the module did not open).
+    static TransactionMode stepMode(const Database &db)
+    {
+        return db.ownsTransaction() ? TransactionMode::Savepoint : TransactionMode::Begin;
+    }
 
 private:
     Database &m_db;
+    TransactionMode m_mode;
+    QByteArray m_savepoint;
     bool m_done = false;
 };
 

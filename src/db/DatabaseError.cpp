@@ -16,6 +16,8 @@ void raiseDatabaseError(const QString &message, const QString &sqlState, const Q
     const QStringView cls = QStringView(sqlState).left(2);
     if (cls == u"08" || sqlState.startsWith(QLatin1String("57P")))
         throw ConnectionError(message, sqlState, detail);
+    if (sqlState == QLatin1String("55P03"))
+        throw LockNotAvailable(message, sqlState, detail);
     if (cls == u"23")
         throw IntegrityError(message, sqlState, detail);
     if (cls == u"40")

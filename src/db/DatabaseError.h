@@ -40,6 +40,25 @@ class UniqueViolation : public IntegrityError
     using IntegrityError::IntegrityError;
 };
 
+// The link was lost after COMMIT was sent: the server may or may not have committed.
+class CommitOutcomeUnknown : public ConnectionError
+{
+    using ConnectionError::ConnectionError;
+};
+
+// 55P03: a lock was not granted within lock_timeout.
+class LockNotAvailable : public DatabaseError
+{
+    using DatabaseError::DatabaseError;
+};
+
+// A transaction that the module did not open is open on the connection (SQLSTATE 25001): the
+// module neither joins it nor ends it.
+class ForeignTransaction : public DatabaseError
+{
+    using DatabaseError::DatabaseError;
+};
+
 // Class 40, and a COMMIT that the server answered with ROLLBACK.
 class TransactionRolledBack : public DatabaseError
 {

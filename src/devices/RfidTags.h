@@ -8,10 +8,12 @@
 
 namespace devices {
 
-// Registers the tag of the company (when unknown) and clears its links, in the caller's
-// transaction; database errors reach the caller.
+// Registers the tag of the company (when unknown) and clears its links, in one statement of the
+// caller's transaction (two sessions meeting the same new tag both succeed); database errors
+// reach the caller.
 void liberarTagRfid(db::Database &db, const QString &tag, double codigoEmpresa);
-// Registers a new tag as "TAG<key>" by the current user, dated today.
+// Registers a new tag as "TAG<key>" by the current user, dated today; a tag already there (or
+// registered by another session at the same moment) is left as it is.
 void cadastrarTagRfid(db::Database &db, const QString &tag, double codigoEmpresa);
 
 } // namespace devices

@@ -34,6 +34,8 @@ QAction *criaItemMenu(QWidget *janela, QMenu *menu, const QString &nome, const Q
 class TPanel : public QFrame
 {
     Q_OBJECT
+    // a property, so that a caller that only has the QObject (the end-to-end tests) reads it
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
 public:
     explicit TPanel(QWidget *parent = nullptr);
     QString caption() const { return m_caption; }

@@ -41,16 +41,6 @@ bool temAlteracoesPendentes(const db::DataSet &d)
     return copia.isModified();
 }
 
-void desfazTransacao(db::Database &database)
-{
-    try {
-        if (database.inTransaction())
-            database.rollback();
-    } catch (const std::exception &) {
-        // the original error is the one to report
-    }
-}
-
 } // namespace
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget *parent) : ToolStripForm(parent)
@@ -192,17 +182,14 @@ void TF_DetailGrid5::ExcluiRegistro(RecordTable &MTable, bool Pergunta, int Reto
         return;
     db::Database &d = database();
     try {
-        if (!d.inTransaction())
-            d.startTransaction();
+        db::Transaction transacao(d);
         MainTable->rows.remove();
         MainTable->rows.applyUpdates(d, MainTable->statements);
         if (OnCommit)
             OnCommit(true);
-        if (d.inTransaction())
-            d.commit();
+        transacao.commit();
         MainTable->rows.commitUpdates();
     } catch (...) {
-        desfazTransacao(d);
         Cancela(); // the deleted record comes back
         throw;
     }
@@ -226,17 +213,14 @@ void TF_DetailGrid5::Grava()
         return;
     db::Database &d = database();
     try {
-        if (!d.inTransaction())
-            d.startTransaction();
+        db::Transaction transacao(d);
         MainTable->rows.post();
         MainTable->rows.applyUpdates(d, MainTable->statements);
         if (OnCommit)
             OnCommit(false);
-        if (d.inTransaction())
-            d.commit();
+        transacao.commit();
         MainTable->rows.commitUpdates();
     } catch (...) {
-        desfazTransacao(d);
         Altera(); // the user's values are still cached: back to editing them
         throw;
     }

@@ -101,11 +101,22 @@ double ProximoSequencial(db::Database &db, const QString &nome)
         q.setParam(QStringLiteral("nome"), sequence);
         q.open();
         return q.field(QStringLiteral("SEQUENCIAL")).asFloat();
-    } catch (const std::exception &) {
+    } catch (const db::DatabaseError &e) {
+        // Only a sequence that is not there says so; a lost connection, a missing privilege or
+        // any other error reaches the caller as it is.
+        if (!sequenciaInexistente(e.sqlState()))
+            throw;
         throw std::runtime_error(
             (QStringLiteral("Sequence ") + sequence + QStringLiteral(" não existe!"))
                 .toStdString());
     }
+}
+
+bool sequenciaInexistente(const QString &sqlState)
+{
+    // no such relation or schema, a name that cannot be one, a relation that is no sequence
+    return sqlState == QLatin1String("42P01") || sqlState == QLatin1String("3F000") ||
+           sqlState == QLatin1String("42602") || sqlState == QLatin1String("42809");
 }
 
 void InsereClausulaIn(db::Database &db, int chave, const QVariant &valor)

@@ -28,8 +28,12 @@ QVariant LeConfig(db::Database &db, const QString &coluna);
 // The first column of the first row whose key equals valorChave (bound as text), or null.
 QVariant BuscaValor(db::Database &db, const QString &tabela, const QString &campos,
                     const QString &campoChave, const QString &condicao, const QVariant &valorChave);
-// The next value of a sequence; any failure raises "Sequence <nome> não existe!".
+// The next value of a sequence. A sequence that is not there raises "Sequence <nome> não
+// existe!"; every other error (a lost connection, a missing privilege) reaches the caller as it
+// is.
 double ProximoSequencial(db::Database &db, const QString &nome);
+// The SQLSTATEs of a sequence name that names no sequence.
+bool sequenciaInexistente(const QString &sqlState);
 
 void InsereClausulaIn(db::Database &db, int chave, const QVariant &valor);
 void ApagaClausulaIn(db::Database &db, int chave);

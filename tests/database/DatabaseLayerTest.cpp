@@ -225,20 +225,139 @@ TEST_F(DatabaseLayer, AnotherThreadUsesTheSharedConnectionOneStatementAtATime)
     EXPECT_EQ(count(), 99);
 }
 
-TEST_F(DatabaseLayer, LostOwnConnectionIsReopenedAndNothingPartialRemains)
+// The probe of the issue: pieces 1, 2 and 3 in one transaction, the link lost after the second.
+// Nothing may run on a new session as if it were the old transaction: the third piece and the
+// commit fail until the caller rolls back; outside a transaction the own connection comes back.
+TEST_F(DatabaseLayer, LostOwnConnectionFailsEveryStatementUntilTheTransactionIsRolledBack)
 {
     auto killer = connectAgain();
     const int pid = db().backendPid();
     db().startTransaction();
     insert(1);
+    insert(2);
     Query kill(*killer, "select pg_terminate_backend(:pid)");
     kill.setParam("pid", pid);
     kill.open();
-    EXPECT_THROW(insert(2), db::ConnectionError);
+    EXPECT_THROW(insert(3), db::ConnectionError);
+    EXPECT_TRUE(db().inTransaction()) << "the caller still has a transaction to end";
+    EXPECT_THROW(insert(3), db::ConnectionError) << "no new session inside the transaction";
+    EXPECT_THROW(db().commit(), db::ConnectionError);
+    EXPECT_THROW(db().startTransaction(), db::ConnectionError);
+    Query rows(*killer, "select count(*) from pesagem");
+    rows.open();
+    EXPECT_EQ(rows.field(0).asInteger(), 0) << "pieces 1 and 2 went with the lost session";
+    db().rollback();
     EXPECT_FALSE(db().inTransaction());
-    insert(3); // a new session: the lost transaction's row is not there
+    insert(4); // outside a transaction: a new session
     EXPECT_NE(db().backendPid(), pid);
-    EXPECT_EQ(scalar("select string_agg(id::text, ',') from pesagem").toString(), "3");
+    EXPECT_EQ(scalar("select string_agg(id::text, ',') from pesagem").toString(), "4");
+
+    // lost outside a transaction: the statement that finds it fails, the next one reconnects
+    Query again(*killer, "select pg_terminate_backend(:pid)");
+    again.setParam("pid", db().backendPid());
+    again.open();
+    EXPECT_THROW(insert(5), db::ConnectionError);
+    EXPECT_FALSE(db().inTransaction());
+    insert(6);
+    EXPECT_EQ(scalar("select string_agg(id::text, ',' order by id) from pesagem").toString(),
+              "4,6");
+}
+
+// Begin owns what it begins and refuses what it did not; Savepoint is a step of the module's own
+// transaction; every transaction the module begins is READ COMMITTED with its lock_timeout.
+TEST_F(DatabaseLayer, TransactionGuardModesOwnTheirTransactionOnly)
+{
+    // someone else's transaction (the host's, begun outside the module's guard) is never joined
+    db().executeScript("BEGIN");
+    insert(1);
+    EXPECT_FALSE(db().ownsTransaction());
+    try {
+        db::Transaction t(db(), db::TransactionMode::Begin, {}, "recusado");
+        FAIL() << "joined a transaction it did not open";
+    } catch (const db::ForeignTransaction &e) {
+        EXPECT_EQ(e.message(), "recusado");
+    }
+    EXPECT_THROW(db::Transaction(db(), db::TransactionMode::Savepoint), db::ForeignTransaction);
+    EXPECT_TRUE(db().inTransaction()) << "nor ended";
+    db().executeScript("ROLLBACK");
+    EXPECT_EQ(count(), 0);
+
+    // a step inside the module's own transaction: undone alone, or kept for the owner
+    exec("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+    {
+        db::TransactionSettings settings;
+        settings.lockTimeoutMs = 1234;
+        db::Transaction owner(db(), db::TransactionMode::Begin, settings);
+        EXPECT_TRUE(db().ownsTransaction());
+        EXPECT_EQ(scalar("show transaction_isolation").toString(), "read committed");
+        EXPECT_EQ(scalar("show lock_timeout").toString(), "1234ms");
+        insert(1);
+        EXPECT_EQ(db::Transaction::stepMode(db()), db::TransactionMode::Savepoint);
+        {
+            db::Transaction step(db(), db::TransactionMode::Savepoint);
+            insert(2);
+        } // undone alone
+        {
+            db::Transaction step(db(), db::TransactionMode::Savepoint);
+            insert(3);
+            step.commit();
+        }
+        EXPECT_THROW(db::Transaction(db(), db::TransactionMode::Begin), db::ForeignTransaction);
+        EXPECT_TRUE(db().inTransaction());
+        owner.commit();
+    }
+    EXPECT_EQ(scalar("select string_agg(id::text, ',' order by id) from pesagem").toString(),
+              "1,3");
+    EXPECT_EQ(scalar("show lock_timeout").toString(), "0") << "SET LOCAL ends with the transaction";
+    EXPECT_EQ(db::Transaction::stepMode(db()), db::TransactionMode::Begin);
+    EXPECT_THROW(db::Transaction(db(), db::TransactionMode::Savepoint), std::logic_error);
+}
+
+// The host runs DEALLOCATE ALL or DISCARD ALL on its own session between two of the module's
+// statements: the module prepares again without an error, outside and inside its transactions.
+TEST_F(DatabaseLayer, HostDroppingThePreparedStatementsIsRecoveredFrom)
+{
+    PGconn *host = openRawConnection();
+    ASSERT_NE(host, nullptr);
+    {
+        db::Database module;
+        module.adopt(host);
+        const auto read = [&](int id) {
+            Query q(module, "select count(*) from pesagem where id <= :id");
+            q.setParam("id", id);
+            q.open();
+            return q.field(0).asInteger();
+        };
+        const auto write = [&](int id) {
+            Query q(module, "insert into pesagem (id) values (:id)");
+            q.setParam("id", id);
+            q.execSql();
+        };
+        write(1);
+        EXPECT_EQ(read(9), 1);
+        PQclear(PQexec(host, "DEALLOCATE ALL"));
+        EXPECT_EQ(read(9), 1) << "prepared again outside a transaction";
+        write(2);
+        PQclear(PQexec(host, "DISCARD ALL"));
+        {
+            db::Transaction t(module); // the cache is checked as the transaction begins
+            write(3);
+            EXPECT_EQ(read(9), 3);
+            t.commit();
+        }
+        PQclear(PQexec(host, "DEALLOCATE ALL"));
+        {
+            db::Transaction t(module);
+            write(4);
+            t.commit();
+        }
+        EXPECT_EQ(read(9), 4);
+        PGresult *r = PQexec(
+            host, "select count(*) from pg_prepared_statements where name like 'pesagemdesossa%'");
+        EXPECT_EQ(QByteArray(PQgetvalue(r, 0, 0)).toInt(), module.cachedStatementCount());
+        PQclear(r);
+    }
+    PQfinish(host);
 }
 
 TEST_F(DatabaseLayer, LostAdoptedConnectionIsReportedNotReplaced)

@@ -66,11 +66,38 @@ TEST_F(SharedRoutines, NextSequenceValue)
     } catch (const std::exception &e) {
         EXPECT_STREQ(e.what(), "Sequence kolva.seq_tesste não existe!");
     }
+    // a misspelt schema, a name that is no sequence: it does not exist either
+    for (const char *nome : {"esquema_nenhum.seq_teste", "kolva.config_kolva", "a b c"}) {
+        try {
+            ProximoSequencial(db(), nome);
+            FAIL() << nome;
+        } catch (const std::exception &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("Sequence %1 não existe!").arg(nome));
+        }
+    }
     // inside a transaction the failure leaves the transaction usable
     db().startTransaction();
     EXPECT_ANY_THROW(ProximoSequencial(db(), "nada"));
     EXPECT_EQ(ProximoSequencial(db(), "kolva.seq_teste"), 3.0);
     db().commit();
+
+    // any other error is itself: a missing privilege, a lost connection
+    const QString sem = createLogin("semseq", "senha-semseq");
+    db::Database outro;
+    outro.setParams(connectionParams() << "USER NAME=" + sem << "PASSWORD=senha-semseq");
+    exec("grant usage on schema kolva to " + sem);
+    try {
+        ProximoSequencial(outro, "kolva.seq_teste");
+        FAIL();
+    } catch (const db::DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), "42501") << e.message().toStdString();
+    }
+    auto killer = connectAgain();
+    db::Query kill(*killer, "select pg_terminate_backend(:pid)");
+    kill.setParam("pid", outro.backendPid());
+    kill.open();
+    EXPECT_THROW(ProximoSequencial(outro, "kolva.seq_teste"), db::ConnectionError);
 }
 
 TEST_F(SharedRoutines, InListsStoreEachValueInItsColumn)

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <libpq-fe.h>
 
 using namespace e2e;
 using devtest::waitUntil;
@@ -31,6 +32,22 @@ protected:
             .arg(count("kolva_pcp.lote_entrada"))
             .arg(count("kolva_pcp.quarteio"));
     }
+    // The contents of the rows a confirmation touches: the lots and quarterings it could write
+    // or consume, the order (its situation after the commit), then every weighing, one per ";".
+    QString touched()
+    {
+        QString text = scalar("SELECT concat_ws(' ',"
+                              " (SELECT string_agg(concat_ws('|', id_lote_entrada, cancelado,"
+                              "   data_cancelamento), ',' ORDER BY id_lote_entrada)"
+                              "  FROM kolva_pcp.lote_entrada),"
+                              " (SELECT count(*) FROM kolva_pcp.quarteio),"
+                              " (SELECT string_agg(situacao, ',') FROM kolva_pcp.ordem_producao))")
+                           .toString() +
+                       u'#';
+        for (int numero = 1; numero <= count("kolva_pec.pesagem_desossa"); ++numero)
+            text += weighingRow(numero) + u';';
+        return text;
+    }
 };
 
 bool saw(const QList<Shown> &shown, const QString &title, const QString &ending)
@@ -44,6 +61,9 @@ bool saw(const QList<Shown> &shown, const QString &title, const QString &ending)
 const QString kErro = QStringLiteral(".:: Erro ::.");
 const QString kConexaoPerdida = QStringLiteral("server closed the connection unexpectedly");
 const QString kCancelado = QStringLiteral("\nProblemas ao confirmar processo. Processo cancelado!");
+const QString kIncerto =
+    QStringLiteral("Conexão perdida ao gravar: não é possível saber se a pesagem foi gravada. "
+                   "Confira a lista antes de pesar de novo.");
 
 } // namespace
 
@@ -88,9 +108,11 @@ TEST_F(Faults, ScaleThatStopsSendingOffersNoStaleWeight)
     EXPECT_EQ(count("kolva_pec.pesagem_desossa"), 0);
 }
 
-// The host's connection cut before each round trip of a typed weighing's confirmation in
-// turn: until COMMIT has gone through nothing of it stays; the operator is told with the
-// readable message; and the module never swaps the host's connection for one of its own.
+// The host's connection cut before each round trip of a typed weighing's confirmation in turn,
+// and once after its COMMIT went through with the answer dropped: the rows it touches are exactly
+// as before or exactly one weighing more, never in between; the operator's message says which
+// (cancelled, unknown, recorded); and the module never swaps the host's connection for one of its
+// own.
 TEST_F(Faults, HostConnectionLostAtEachRoundTripOfAConfirmation)
 {
     // A clean confirmation first, to count its round trips and find its COMMIT.
@@ -106,46 +128,114 @@ TEST_F(Faults, HostConnectionLostAtEachRoundTripOfAConfirmation)
         });
         hostExits();
         ASSERT_EQ(count("kolva_pec.pesagem_desossa"), 1);
+        EXPECT_TRUE(answers.shown.isEmpty());
     }
     const QStringList texts = link->texts().mid(first, last - first);
     const qsizetype commit = texts.indexOf(QStringLiteral("COMMIT")) + 1; // 1-based
-    const qsizetype begin = texts.indexOf(QStringLiteral("BEGIN")) + 1;
+    qsizetype begin = 0;
+    while (begin < texts.size() && !texts[begin].startsWith("BEGIN ISOLATION LEVEL READ COMMITTED"))
+        ++begin;
+    ++begin; // 1-based
     ASSERT_GT(begin, 1) << texts.join("\n").toStdString();
     ASSERT_GT(commit, begin);
 
-    for (int n = 1; n <= last - first; ++n) {
-        SCOPED_TRACE(QString("cut at round trip %1 of %2: %3")
-                         .arg(n)
-                         .arg(last - first)
-                         .arg(texts.value(n - 1).left(80))
-                         .toStdString());
-        const qint64 before = count("kolva_pec.pesagem_desossa");
-        const QString rest = written().mid(written().indexOf(' '));
+    // Cut before round trip n (0: after the COMMIT, its answer dropped).
+    QList<int> cuts;
+    for (int n = 1; n <= last - first; ++n)
+        cuts << n;
+    cuts << 0;
+    for (int n : cuts) {
+        SCOPED_TRACE(n == 0 ? std::string("COMMIT forwarded, its answer dropped")
+                            : QString("cut at round trip %1 of %2: %3")
+                                  .arg(n)
+                                  .arg(last - first)
+                                  .arg(texts.value(n - 1).left(80))
+                                  .toStdString());
+        const QString before = touched();
+        const qint64 weighings = count("kolva_pec.pesagem_desossa");
         const int connections = link->connectionsAccepted();
         Answerer answers;
         hostOpensBoard();
         atStation([&](QWidget *station) {
             typedWeight(station, product.code, "20.000");
-            link->cutAt(link->roundTrips() + n);
+            if (n == 0)
+                link->dropAnswerAt(link->roundTrips() + int(commit));
+            else
+                link->cutAt(link->roundTrips() + n);
             key(station, Qt::Key_F5);
             EXPECT_TRUE(link->cut());
             key(station, Qt::Key_F5); // the next try is refused too: no silent new connection
         });
         link->cutAt(0);
+        link->dropAnswerAt(0);
         hostExits();
-        EXPECT_EQ(count("kolva_pec.pesagem_desossa"), before + (n > commit ? 1 : 0));
-        EXPECT_EQ(written().mid(written().indexOf(' ')), rest) << "lots and quartering untouched";
+        const bool recorded = n == 0 || n > commit;
+        EXPECT_EQ(touched(), recorded ? before + weighingRow(int(weighings) + 1) + u';' : before)
+            << "no partial rows";
         EXPECT_EQ(link->connectionsAccepted(), connections + 1);
-        // The checks before the recording go to the module's error handler; from BEGIN to COMMIT
-        // the confirmation cancels itself. Either way libpq's own words reach the operator.
         ASSERT_FALSE(answers.shown.isEmpty());
-        EXPECT_TRUE(answers.shown.first().text.contains(kConexaoPerdida))
-            << answers.shown.first().title.toStdString() << ": "
-            << answers.shown.first().text.toStdString();
-        if (n >= begin && n <= commit) {
-            EXPECT_TRUE(saw(answers.shown, kErro, kCancelado));
+        const Shown &told = answers.shown.first();
+        if (n == 0 || n == commit) {
+            // COMMIT sent, no answer: recorded (n = 0) or not (n = commit), the station cannot tell
+            EXPECT_EQ(told.title, kErro);
+            EXPECT_EQ(told.text, kIncerto);
+        } else if (n > commit) {
+            EXPECT_EQ(told.title, kErro);
+            EXPECT_TRUE(told.text.startsWith("Pesagem gravada, mas ")) << told.text.toStdString();
+            EXPECT_TRUE(told.text.contains(kConexaoPerdida)) << told.text.toStdString();
+        } else {
+            // The checks before the recording go to the module's error handler; from BEGIN on
+            // the confirmation cancels itself. Either way libpq's own words reach the operator.
+            EXPECT_TRUE(told.text.contains(kConexaoPerdida))
+                << told.title.toStdString() << ": " << told.text.toStdString();
+            if (n >= begin) {
+                EXPECT_TRUE(saw(answers.shown, kErro, kCancelado));
+            }
         }
         for (const Shown &s : answers.shown)
             EXPECT_FALSE(s.text.trimmed().isEmpty()) << s.title.toStdString();
     }
+}
+
+// The host runs DEALLOCATE ALL on its own session between two confirmations: the module's
+// statements prepared on that session are gone, and the second confirmation records without a
+// word to the operator.
+TEST_F(Faults, HostDeallocateAllBetweenTwoConfirmations)
+{
+    Answerer answers;
+    hostOpensBoard();
+    atStation([&](QWidget *station) {
+        typedWeight(station, product.code, "20.000");
+        key(station, Qt::Key_F5);
+        PQclear(PQexec(host, "DEALLOCATE ALL"));
+        auto *edit = child<QLineEdit>(station, "Edit2");
+        edit->setFocus();
+        edit->setText("19.000");
+        key(station, Qt::Key_F5);
+    });
+    EXPECT_EQ(count("kolva_pec.pesagem_desossa"), 2);
+    EXPECT_TRUE(answers.shown.isEmpty()) << answers.shown.value(0).title.toStdString() << ": "
+                                         << answers.shown.value(0).text.toStdString();
+}
+
+// A confirmation while the host has a transaction open on its connection is refused: the module
+// would otherwise hold the order row until the host commits, and commit or roll back the host's
+// work as its own.
+TEST_F(Faults, AConfirmationInsideTheHostsOpenTransactionIsRefused)
+{
+    Answerer answers;
+    hostOpensBoard();
+    atStation([&](QWidget *station) {
+        typedWeight(station, product.code, "20.000");
+        PQclear(PQexec(host, "BEGIN"));
+        key(station, Qt::Key_F5);
+        EXPECT_EQ(PQtransactionStatus(host), PQTRANS_INTRANS) << "the host's to end";
+        PQclear(PQexec(host, "ROLLBACK"));
+    });
+    EXPECT_EQ(count("kolva_pec.pesagem_desossa"), 0);
+    ASSERT_FALSE(answers.shown.isEmpty());
+    EXPECT_TRUE(answers.shown.first().text.contains(
+        "Existe uma transação aberta nesta conexão. Conclua-a antes de pesar."))
+        << answers.shown.first().title.toStdString() << ": "
+        << answers.shown.first().text.toStdString();
 }

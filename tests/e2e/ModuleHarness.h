@@ -4,10 +4,10 @@
 // written, the three exports called; the board and the station driven through their widgets,
 // found by objectName, and every message box answered and kept.
 
-#include "LinkBreaker.h"
 #include "support/DatabaseFixture.h"
 #include "support/DeviceTestSupport.h"
 #include "support/ErpFixtures.h"
+#include "support/LinkBreaker.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -3,6 +3,10 @@
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"
 
+#include <QThread>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 class RfidTagsTest : public DatabaseTest
@@ -61,6 +65,49 @@ TEST_F(RfidTagsTest, KnownTagLosesEveryLinkButKeepsWhoAndWhen)
                     .isNull());
     EXPECT_EQ(col("usuario || ' ' || data_operacao", "T1").toString(), "outro 2020-01-02");
     EXPECT_EQ(col("id_lote_entrada", "T2").toLongLong(), lot); // other tags are untouched
+}
+
+// Two stations meet the same new tag: the second one's registration waits for the first one's
+// transaction and then finds the tag there. Both confirmations go on; the tag is registered once.
+TEST_F(RfidTagsTest, TwoSessionsMeetingTheSameNewTagBothSucceed)
+{
+    db::Transaction primeira(db());
+    devices::liberarTagRfid(db(), "E200-NOVA", 1);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) { // the second station, in a process and session of its own
+        int status = 2;
+        try {
+            db::Database estacao;
+            estacao.setParams(connectionParams());
+            estacao.open();
+            estacao.executeScript("SET application_name = 'segunda_estacao'");
+            db::Transaction segunda(estacao);
+            devices::liberarTagRfid(estacao, "E200-NOVA", 1);
+            segunda.commit();
+            status = 0;
+        } catch (...) {
+        }
+        _exit(status);
+    }
+    // the second station waits on the first one's new row
+    bool esperando = false;
+    for (int i = 0; i < 200 && !esperando; ++i) {
+        auto outra = connectAgain();
+        db::Query q(*outra,
+                    "SELECT count(*) FROM pg_stat_activity"
+                    " WHERE application_name = 'segunda_estacao' AND wait_event_type = 'Lock'");
+        q.open();
+        esperando = q.field(0).asInteger() == 1;
+        if (!esperando)
+            QThread::msleep(25);
+    }
+    EXPECT_TRUE(esperando);
+    primeira.commit();
+    int status = -1;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(col("count(*)", "E200-NOVA").toInt(), 1);
 }
 
 } // namespace

@@ -51,6 +51,10 @@ void DatabaseTest::SetUp()
 
 void DatabaseTest::TearDown()
 {
+    m_lost.reset();
+    if (m_lostHost)
+        PQfinish(m_lostHost);
+    m_lostHost = nullptr;
     m_db.reset();
     if (!m_name.isEmpty())
         maintenance(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
@@ -107,6 +111,19 @@ pg_conn *DatabaseTest::openRawConnection()
         return nullptr;
     }
     return conn;
+}
+
+db::Database &DatabaseTest::lostLink()
+{
+    if (!m_lost) {
+        m_lostHost = openRawConnection();
+        m_lost = std::make_unique<db::Database>();
+        m_lost->adopt(m_lostHost);
+        db::Query kill(*m_db, QStringLiteral("SELECT pg_terminate_backend(:PID, 5000)"));
+        kill.setParam(QStringLiteral("PID"), PQbackendPID(m_lostHost));
+        kill.open();
+    }
+    return *m_lost;
 }
 
 void DatabaseTest::exec(const QString &sql)

@@ -25,6 +25,9 @@ protected:
     QStringList connectionParams() const;
     // A raw libpq connection to the test database, for tests that play the host.
     struct pg_conn *openRawConnection();
+    // The module's database on a host connection whose server process has been ended: every
+    // statement finds the link lost. Kept (and the connection finished) until the test ends.
+    db::Database &lostLink();
 
     // Roles belong to the whole server, not to one database, and tests run side by side: every
     // role a test needs comes from here, named after the test's own database, and is dropped
@@ -49,6 +52,8 @@ private:
     QString m_name;
     std::unique_ptr<db::Database> m_db;
     QStringList m_roles;
+    std::unique_ptr<db::Database> m_lost;
+    struct pg_conn *m_lostHost = nullptr;
 };
 
 // Server connection settings from the environment that ./test exports (PGHOST, PGPORT,

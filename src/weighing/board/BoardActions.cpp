@@ -7,6 +7,16 @@
 
 namespace weighing::board {
 
+namespace {
+
+// A column the ERP's parameters do not have: the setting is off.
+bool colunaInexistente(const db::DatabaseError &e)
+{
+    return e.sqlState() == QLatin1String("42703");
+}
+
+} // namespace
+
 bool producaoPorLocal(db::Database &db, qint64 codigoEmpresa)
 {
     try {
@@ -14,7 +24,9 @@ bool producaoPorLocal(db::Database &db, qint64 codigoEmpresa)
         q.setParam(QStringLiteral("codigo_empresa"), codigoEmpresa);
         q.open();
         return !q.eof() && q.field(QStringLiteral("producao_por_local")).asInteger() == 1;
-    } catch (const db::DatabaseError &) {
+    } catch (const db::DatabaseError &e) {
+        if (!colunaInexistente(e))
+            throw; // a lost link must not show every place's orders
         return false;
     }
 }
@@ -26,7 +38,9 @@ qint64 localProducaoUsuario(db::Database &db, qint64 codigoEmpresa)
         q.setParam(QStringLiteral("codigo_empresa"), codigoEmpresa);
         q.open();
         return q.eof() ? -1 : q.field(QStringLiteral("id_local_producao")).asInteger();
-    } catch (const db::DatabaseError &) {
+    } catch (const db::DatabaseError &e) {
+        if (!colunaInexistente(e))
+            throw; // not "no production place of the user" when the read itself failed
         return -1;
     }
 }
@@ -34,48 +48,35 @@ qint64 localProducaoUsuario(db::Database &db, qint64 codigoEmpresa)
 OrderClosing encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const QString &usuario,
                                 const QDateTime &momento)
 {
-    const bool propria = !db.inTransaction();
-    if (propria)
-        db.startTransaction();
-    try {
-        db::Query situacao(db, SituacaoOrdemParaEncerrar());
-        situacao.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
-        situacao.open();
-        if (situacao.eof())
-            throw db::DatabaseError(
-                QStringLiteral("Ordem de produção %1 não encontrada.").arg(idOrdemProducao));
-        const QString anterior = situacao.field(QStringLiteral("SITUACAO")).asString();
-        if (anterior == u"A") {
-            if (propria)
-                db.rollback();
-            return OrderClosing::AlreadyClosed;
-        }
-
-        db::Query log(db, Q_GravaLogEncerramento());
-        log.setParam(QStringLiteral("ID_PESAGEM_DESOSSA"), 0);
-        log.setParam(QStringLiteral("DATA"), momento);
-        log.setParam(QStringLiteral("USERNAME"), usuario);
-        log.setParam(QStringLiteral("DESCRICAO"), textoLogEncerramento(anterior));
-        log.setParam(QStringLiteral("LIBERACAO"), 0);
-        log.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
-        log.execSql();
-
-        db::Query encerra(db, Q_Encerramento());
-        encerra.setParam(QStringLiteral("SITUACAO"), QStringLiteral("A"));
-        encerra.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
-        encerra.execSql();
-        if (propria)
-            db.commit();
-        return OrderClosing::Closed;
-    } catch (...) {
-        if (propria && db.inTransaction()) {
-            try {
-                db.rollback();
-            } catch (...) { // the first error is the one to report
-            }
-        }
-        throw;
+    // Its own transaction, or a step of the module's open one; never the host's.
+    db::Transaction transacao(db, db::Transaction::stepMode(db));
+    db::Query situacao(db, SituacaoOrdemParaEncerrar());
+    situacao.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
+    situacao.open();
+    if (situacao.eof())
+        throw db::DatabaseError(
+            QStringLiteral("Ordem de produção %1 não encontrada.").arg(idOrdemProducao));
+    const QString anterior = situacao.field(QStringLiteral("SITUACAO")).asString();
+    if (anterior == u"A") {
+        transacao.rollback();
+        return OrderClosing::AlreadyClosed;
     }
+
+    db::Query log(db, Q_GravaLogEncerramento());
+    log.setParam(QStringLiteral("ID_PESAGEM_DESOSSA"), 0);
+    log.setParam(QStringLiteral("DATA"), momento);
+    log.setParam(QStringLiteral("USERNAME"), usuario);
+    log.setParam(QStringLiteral("DESCRICAO"), textoLogEncerramento(anterior));
+    log.setParam(QStringLiteral("LIBERACAO"), 0);
+    log.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
+    log.execSql();
+
+    db::Query encerra(db, Q_Encerramento());
+    encerra.setParam(QStringLiteral("SITUACAO"), QStringLiteral("A"));
+    encerra.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
+    encerra.execSql();
+    transacao.commit();
+    return OrderClosing::Closed;
 }
 
 QString confereSituacaoOP(db::Database &db, qint64 idTabelaPcp)
@@ -88,12 +89,13 @@ QString confereSituacaoOP(db::Database &db, qint64 idTabelaPcp)
 
 void finalizaEntradaProducao(db::Database &db, qint64 idTabelaPcp)
 {
+    // The block ends with COMMIT: the module's own transaction, committed by its owner.
+    db::Transaction transacao(db);
     db::Query q(db, FinalizaEntradaProducao());
     q.setParam(QStringLiteral("p_id_tabela_pcp"), idTabelaPcp);
     q.setParam(QStringLiteral("p_motivo_parada"), kMotivoFinalizacao);
     q.execSql();
-    if (db.inTransaction())
-        db.commit(); // the block ends with COMMIT on the shared session
+    transacao.commit();
 }
 
 } // namespace weighing::board

@@ -9,22 +9,26 @@
 
 namespace weighing::board {
 
-// The company records production per production place; any failure counts as no.
+// The company records production per production place; no parameters row, or no such column,
+// counts as no. Any other error (a lost connection) reaches the caller.
 bool producaoPorLocal(db::Database &db, qint64 codigoEmpresa);
-// The connected user's production place in the company, or -1 (none, or any failure).
+// The connected user's production place in the company, or -1 (no row, or no such column); any
+// other error reaches the caller.
 qint64 localProducaoUsuario(db::Database &db, qint64 codigoEmpresa);
 
 enum class OrderClosing { Closed, AlreadyClosed };
 // Closes an order by hand: one log row (weighing 0, no release) and the order's situation
 // "A", both or neither. The situation is read from the database under a lock, so an order that
 // another station or an earlier click has closed gives JaEncerrada and no log row.
-// Commits only a transaction it started itself.
+// Runs in a transaction of its own (or a savepoint of the module's own open transaction) and
+// refuses a transaction the module did not open.
 OrderClosing encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const QString &usuario,
                                 const QDateTime &momento);
 
 // The plan table's situation as the board shows it, read again from the database.
 QString confereSituacaoOP(db::Database &db, qint64 idTabelaPcp);
-// Records the end of the plan table's production entry and commits.
+// Records the end of the plan table's production entry and commits, in a transaction of its
+// own (a transaction the module did not open is refused).
 void finalizaEntradaProducao(db::Database &db, qint64 idTabelaPcp);
 
 } // namespace weighing::board

@@ -11,14 +11,10 @@ namespace weighing::station {
 
 namespace {
 
-const char *const kSavepoint = "SAVEPOINT gravacao_pesagem";
-const char *const kVoltaSavepoint =
-    "ROLLBACK TO SAVEPOINT gravacao_pesagem; RELEASE SAVEPOINT gravacao_pesagem";
-const char *const kLiberaSavepoint = "RELEASE SAVEPOINT gravacao_pesagem";
-
 // The orders of the pieces locked in key order (so two stations never wait on each other in a
 // cycle), with the first product read in the same round trip. NUMERO is computed by a later
-// statement, whose snapshot already sees what the previous lock holder committed.
+// statement, whose snapshot (the transaction is READ COMMITTED, whatever the session's default)
+// already sees what the previous lock holder committed.
 const char *const kTravaOrdens = "WITH trava AS MATERIALIZED ("
                                  "  SELECT id_ordem_producao FROM kolva_pcp.ordem_producao"
                                  "  WHERE id_ordem_producao = ANY (CAST(:ORDENS AS bigint[]))"
@@ -136,49 +132,35 @@ db::Value texto(const QString &valor)
 
 } // namespace
 
-ConfirmationRecording::ConfirmationRecording(db::Database &db, bool transacaoDoChamador)
-    : m_db(db), m_doChamador(transacaoDoChamador)
+ConfirmationRecording::ConfirmationRecording(db::Database &db, db::TransactionMode modo,
+                                             int lockTimeoutMs)
+    : m_db(db), m_modo(modo), m_lockTimeoutMs(lockTimeoutMs)
 {
 }
 
-ConfirmationRecording::~ConfirmationRecording()
-{
-    try {
-        desfaz();
-    } catch (...) { // never from a destructor; a lost session undoes its own transaction
-    }
-}
-
-void ConfirmationRecording::desfaz()
-{
-    if (!m_aberta)
-        return;
-    m_aberta = false;
-    if (m_doChamador)
-        m_db.executeScript(QString::fromLatin1(kVoltaSavepoint));
-    else
-        m_db.rollback();
-}
+ConfirmationRecording::~ConfirmationRecording() = default; // the guard undoes an open recording
 
 void ConfirmationRecording::commit()
 {
-    if (!m_aberta)
+    if (!m_transacao)
         throw std::logic_error("ConfirmationRecording::commit sem gravação aberta");
-    m_aberta = false;
-    if (m_doChamador)
-        m_db.executeScript(QString::fromLatin1(kLiberaSavepoint));
-    else
-        m_db.commit();
+    try {
+        m_transacao->commit();
+    } catch (...) {
+        m_transacao.reset();
+        throw;
+    }
+    m_transacao.reset();
 }
 
 void ConfirmationRecording::rollback()
 {
-    desfaz();
+    m_transacao.reset();
 }
 
 QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
 {
-    if (m_aberta)
+    if (m_transacao)
         throw std::logic_error("ConfirmationRecording::gravar com gravação em aberto");
     if (dados.pecas.isEmpty())
         return {};
@@ -188,15 +170,13 @@ QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
     if (!taraNegativa.isEmpty())
         recusa(taraNegativa);
 
-    if (m_doChamador) {
-        if (!m_db.inTransaction())
-            throw std::logic_error(
-                "ConfirmationRecording: a transação do chamador não está aberta");
-        m_db.executeScript(QString::fromLatin1(kSavepoint));
-    } else if (!m_db.inTransaction()) {
-        m_db.startTransaction();
+    try {
+        db::TransactionSettings ajustes;
+        ajustes.lockTimeoutMs = m_lockTimeoutMs;
+        m_transacao.emplace(m_db, m_modo, ajustes, kMsgTransacaoAberta);
+    } catch (const db::ForeignTransaction &e) {
+        throw ConfirmationRefused(Refusal{e.message(), kFonteMensagemGrande});
     }
-    m_aberta = true;
     m_lotesConsumidos.clear();
     try {
         QStringList ordens;
@@ -240,7 +220,7 @@ QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
         }
         return gravadas;
     } catch (...) {
-        desfaz();
+        m_transacao.reset();
         throw;
     }
 }
@@ -332,6 +312,7 @@ RecordedWeighing ConfirmationRecording::gravarPeca(const WeighingData &dados,
     RecordedWeighing g;
     g.idPesagemDesossa = grava.field("ID_PESAGEM_DESOSSA").asInteger();
     g.numero = grava.field("NUMERO").asInteger();
+    g.peso = peca.peso;
     g.idLoteEntrada = grava.field("ID_LOTE_ENTRADA").asInteger();
     if (quartear) {
         g.idQuarteio = grava.field("ID_QUARTEIO").asInteger();

@@ -93,6 +93,7 @@ struct RecordedWeighing
 {
     qint64 idPesagemDesossa = 0;
     qint64 numero = 0;
+    qint64 peso = 0;          // grams
     qint64 idLoteEntrada = 0; // 0: none
     qint64 idQuarteio = 0;    // 0: no quartering created
     QString numeroCaixaQuarteio;
@@ -112,17 +113,24 @@ private:
     Refusal m_recusa;
 };
 
-// Records one confirmation. Without a transaction of the caller it starts one (or takes over
-// the one already open, as the station commits it); with the caller's transaction (hook-rack
-// and pallet reading) it works inside a savepoint and never ends the transaction. The order
-// rows are locked first, so two stations never give two weighings the same NUMERO. Any refusal
-// or error undoes every piece already written and leaves the replication switch and the lot
-// flag as they were. After gravar() the caller prints and then calls commit() or rollback();
-// destroying the object without either rolls back.
+// Records one confirmation inside the one transaction guard of the module (db::Transaction):
+// - TransactionMode::Begin: it begins its own transaction in READ COMMITTED with the
+//   confirmation's lock_timeout, and commit() commits it. A transaction already open on the
+//   connection that the module did not open (the host's) refuses the confirmation with
+//   kMsgTransacaoAberta: the module never holds the order row until the host commits.
+// - TransactionMode::Savepoint: one step of the station's own held-open transaction (hook-rack
+//   and pallet reading); commit() releases the savepoint and the station ends the transaction.
+// The order rows are locked first, so two stations never give two weighings the same NUMERO
+// (and the unique index on (ID_ORDEM_PRODUCAO, NUMERO) makes any other writer fail loudly).
+// Any refusal or error undoes every piece already written and leaves the replication switch
+// and the lot flag as they were. After gravar() the caller prints and then calls commit() or
+// rollback(); destroying the object without either rolls back.
 class ConfirmationRecording
 {
 public:
-    explicit ConfirmationRecording(db::Database &db, bool transacaoDoChamador = false);
+    explicit ConfirmationRecording(db::Database &db,
+                                   db::TransactionMode modo = db::TransactionMode::Begin,
+                                   int lockTimeoutMs = lockTimeoutConfirmacaoMs());
     ~ConfirmationRecording();
     ConfirmationRecording(const ConfirmationRecording &) = delete;
     ConfirmationRecording &operator=(const ConfirmationRecording &) = delete;
@@ -132,19 +140,20 @@ public:
     std::function<void(const RecordedPiece &peca, int indice)> antesDaPeca;
 
     QList<RecordedWeighing> gravar(const WeighingData &dados);
+    // Begin: CommitOutcomeUnknown when the link is lost after COMMIT was sent.
     void commit();
     void rollback();
 
 private:
-    void desfaz();
     RecordedWeighing gravarPeca(const WeighingData &dados, const RecordedPiece &peca, int indice,
                                 const RecordedProduct &produto);
     void consumirLote(qint64 idLoteEntrada);
     void baixarComposto(const WeighingData &dados, const RecordedProduct &produto);
 
     db::Database &m_db;
-    bool m_doChamador;
-    bool m_aberta = false;
+    db::TransactionMode m_modo;
+    int m_lockTimeoutMs;
+    std::optional<db::Transaction> m_transacao;
     QList<qint64> m_lotesConsumidos;
 };
 

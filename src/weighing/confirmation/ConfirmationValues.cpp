@@ -1,11 +1,22 @@
 #include "weighing/confirmation/ConfirmationValues.h"
 
 #include "db/Value.h"
+#include "shared/ModuleSettings.h"
 #include "weighing/state/StationEntryModes.h"
 
 #include <cmath>
 
 namespace weighing::station {
+
+int lockTimeoutConfirmacaoMs()
+{
+    bool numero = false;
+    const int valor = shared::moduleSetting(QStringLiteral("confirmacao_lock_timeout_ms"))
+                          .toString()
+                          .trimmed()
+                          .toInt(&numero);
+    return numero ? valor : kLockTimeoutConfirmacaoPadraoMs;
+}
 
 namespace {
 

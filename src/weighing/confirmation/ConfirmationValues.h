@@ -59,6 +59,25 @@ inline const QString kTituloErro = QStringLiteral(".:: Erro ::.");
 inline const QString kMsgProcessoCancelado =
     QStringLiteral("Problemas ao confirmar processo. Processo cancelado!");
 
+// The transaction and outcome of the recording.
+inline const QString kMsgTransacaoAberta =
+    QStringLiteral("Existe uma transação aberta nesta conexão. Conclua-a antes de pesar.");
+inline const QString kMsgOrdemOcupada =
+    QStringLiteral("Ordem de produção ocupada por outra estação. Tente novamente.");
+inline const QString kMsgResultadoIncerto = QStringLiteral(
+    "Conexão perdida ao gravar: não é possível saber se a pesagem foi gravada. Confira a lista "
+    "antes de pesar de novo.");
+inline const QString kMsgEtiquetaSemPesagem =
+    QStringLiteral("Etiqueta impressa, mas a pesagem não foi gravada!");
+inline const QString kPrefixoPesagemGravada = QStringLiteral("Pesagem gravada, mas ");
+
+// How long a confirmation waits for a row another station holds (the order row above all)
+// before it gives up with kMsgOrdemOcupada: the setting "confirmacao_lock_timeout_ms"
+// (PESAGEMDESOSSA_CONFIRMACAO_LOCK_TIMEOUT_MS), 5000 ms by default; 0 or less keeps the
+// session's own lock_timeout.
+inline constexpr int kLockTimeoutConfirmacaoPadraoMs = 5000;
+int lockTimeoutConfirmacaoMs();
+
 // The refusal of a stock lot that another weighing consumed in the meantime.
 QString msgLoteConsumido(const QString &numeroCaixa);
 // "Produto não permitido!\r..." of an order tied to receptions that did not receive the product.

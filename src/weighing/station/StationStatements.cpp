@@ -49,7 +49,8 @@ double lerParametroPcp(db::Database &db, qint64 codigoEmpresa, const QString &co
     // The column name becomes part of the statement: only a plain identifier is accepted.
     static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identificador.match(coluna).hasMatch())
-        return 0;
+        return 0; // no such column
+
     try {
         db::Query q(db, QStringLiteral("SELECT %1 AS valor FROM kolva_pcp.parametros"
                                        " WHERE codigo_empresa = :CODIGO_EMPRESA")
@@ -59,7 +60,11 @@ double lerParametroPcp(db::Database &db, qint64 codigoEmpresa, const QString &co
         if (q.eof() || q.field("VALOR").isNull())
             return 0;
         return q.field("VALOR").asFloat();
-    } catch (const db::DatabaseError &) {
+    } catch (const db::DatabaseError &e) {
+        // Only a column the ERP's table does not have means the default; any other error (a lost
+        // connection above all) stops the caller, rather than switching its check off.
+        if (e.sqlState() != QLatin1String("42703"))
+            throw;
         return 0;
     }
 }

@@ -26,8 +26,8 @@ struct ApprovalLogEntry
 qint64 gravaLog(db::Database &db, const ApprovalLogEntry &log);
 
 // One column of KOLVA_PCP.PARAMETROS of the company as a number (LerParametroPcp); 0 when
-// the company has no row, the value is empty, the name is not a plain column name or the read
-// fails.
+// the company has no row, the value is empty, or the table has no such column (the name is not
+// a plain column name, or the server answers 42703). Every other error reaches the caller.
 double lerParametroPcp(db::Database &db, qint64 codigoEmpresa, const QString &coluna);
 
 // The company's KOLVA_PEC.PARAMETROS.habilitado_ue is 1 (verifica_habilitado_ue).

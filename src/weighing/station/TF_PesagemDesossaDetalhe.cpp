@@ -71,7 +71,13 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa &board, QWi
     ligaConfirmacao();
 }
 
-TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe() = default;
+TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe()
+{
+    // The list's model reads Q_Principal, a member that is gone before QDialog's destructor hides
+    // the window (and the grid asks its model for its size once more): hidden while it is alive.
+    hide();
+    DBGrid1->setModel(nullptr);
+}
 
 db::Field TF_PesagemDesossaDetalhe::ordem(const char *coluna) const
 {

@@ -164,10 +164,24 @@ private:
     station::WeighingData dadosDaTela();
     // The per-piece checks inside the recording; a refusal is shown once the recording is undone.
     void checaPeca(const station::RecordedPiece &peca, std::function<void()> &mostraRecusa);
-    // The order's labels on the printer port; the messages of missing or inactive layouts.
-    QStringList imprimeEtiquetas();
-    void fechaGravacao();
-    void prontoParaProxima(bool nadaGravado);
+    // The order's labels on the printer port, counted as they print; the messages of missing or
+    // inactive layouts.
+    QStringList imprimeEtiquetas(int &impressas);
+    // The closing steps of every recording path; each step after the commit in a guard of its
+    // own, so that a failure there is told ("Pesagem gravada, mas ...") and the ready step still
+    // comes.
+    void fechaGravacao(bool gravada);
+    void passoAposGravar(bool gravada, const QString &oQueFalhou,
+                         const std::function<void()> &passo);
+    // The second half of TestaNumeracaoPecas: the order's situation and the lookups.
+    void situacaoDaOrdem();
+    // An unknown outcome (the link lost after COMMIT was sent) waits here for the link: the
+    // weighings are read again by their ids and the operator is told what became of them.
+    // True when it was settled now.
+    bool confereIncerta();
+    QList<qint64> m_pesagensIncertas;
+    int m_etiquetasIncertas = 0;
+    void prontoParaProxima(bool nadaGravado, bool falhou);
     void fimDaConfirmacao();
     void esperaBalancaSobDemanda();
     bool leitorTeclado() const;

@@ -14,6 +14,7 @@
 #include "shared/SharedRoutines.h"
 #include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/confirmation/ConfirmationChecks.h"
+#include "weighing/confirmation/ConfirmationOutcome.h"
 #include "weighing/confirmation/ConfirmationValues.h"
 #include "weighing/destination/DestinationStatements.h"
 #include "weighing/state/StationTares.h"
@@ -122,6 +123,12 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *sender)
         QCoreApplication::processEvents();
     }
     estado.v_erro = false;
+    // A weighing whose COMMIT went unanswered is settled first: the operator sees what became
+    // of it before weighing again.
+    if (confereIncerta()) {
+        fimDaConfirmacao();
+        return;
+    }
     const Outcome desfecho = checaEGrava();
     // The weight on the scale was refused or could not be recorded: each of its next stable
     // frames would only repeat that, so it is offered again only once it changes or moves.
@@ -130,7 +137,7 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *sender)
         balanca->leitura().disarmUntilTheWeightChanges();
     if (desfecho == Outcome::Recorded || desfecho == Outcome::Failed ||
         desfecho == Outcome::NothingRecorded)
-        prontoParaProxima(desfecho == Outcome::NothingRecorded);
+        prontoParaProxima(desfecho == Outcome::NothingRecorded, desfecho == Outcome::Failed);
     fimDaConfirmacao();
 }
 
@@ -333,60 +340,105 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
         !estado.PermiteGravar || !podeGravar || m_pesoPeca <= 0)
         return Outcome::NothingRecorded;
 
-    // The recording: every piece, then the labels, all in one transaction.
+    // The recording: every piece, then the labels, all in one transaction of its own (or one
+    // step of the hook-rack or pallet reading's own transaction).
     const bool transacaoDaLeitura = estado.lendo_gancheira || estado.lendo_pallet;
     const bool sobDemanda = balanca->parametroPeriferico.protocoloBalancaPrix == 1;
     std::function<void()> mostraRecusa;
     QStringList mensagensLayout;
-    Outcome desfecho = Outcome::Recorded;
+    ConfirmationSteps passos;
+    passos.modo = transacaoDaLeitura && m_db.ownsTransaction() ? db::TransactionMode::Savepoint
+                                                               : db::TransactionMode::Begin;
+    passos.antesDaPeca = [&](const RecordedPiece &peca, int) { checaPeca(peca, mostraRecusa); };
+    passos.dentroDaTransacao = [&](const QList<RecordedWeighing> &, int &etiquetas) {
+        AtualizaNumeroCarcaca();
+        mensagensLayout = imprimeEtiquetas(etiquetas);
+    };
+    ConfirmationResult resultado;
     try {
         const WeighingData dados = dadosDaTela();
-        ConfirmationRecording gravacao(m_db, transacaoDaLeitura && m_db.inTransaction());
-        gravacao.antesDaPeca = [&](const RecordedPiece &peca, int) {
-            checaPeca(peca, mostraRecusa);
-        };
         estado.Nova_Pesagem = false;
         B_Confirma->setEnabled(ChkPesagemManual->isChecked() || sobDemanda);
         QCoreApplication::processEvents();
-        gravacao.gravar(dados);
-        AtualizaNumeroCarcaca();
+        resultado = station::confirmar(m_db, dados, passos);
+    } catch (const shared::SilentAbort &) {
+        throw;
+    } catch (const std::exception &e) { // the values read before the recording
+        resultado.desfecho = RecordingOutcome::Cancelled;
+        resultado.mensagem = msgCancelado(e, 0);
+    }
+
+    Outcome desfecho = Outcome::Failed;
+    switch (resultado.desfecho) {
+    case RecordingOutcome::Recorded:
         Label28->setText(kMsgPesoConfirmado);
         Label28->show();
         Timer1->start();
         pnlMensagem->hide();
-        mensagensLayout = imprimeEtiquetas();
-        gravacao.commit();
-    } catch (const ConfirmationRefused &e) {
+        desfecho = Outcome::Recorded;
+        break;
+    case RecordingOutcome::Refused: {
         // Nothing of this confirmation stays recorded.
+        const Refusal &r = *resultado.recusa;
         TocarSom(1);
         marcaRecusa();
         if (mostraRecusa)
             mostraRecusa();
         else
-            mensagemGrande(e.recusa().texto, e.recusa().tamanhoFonte);
-        if (e.recusa().texto == station::recusaTaraNegativa(0, -1))
+            mensagemGrande(r.texto, r.tamanhoFonte);
+        if (r.texto == station::recusaTaraNegativa(0, -1))
             edtTaraGancheira->setFocus(Qt::OtherFocusReason);
-        else if (e.recusa().texto == station::recusaTaraNegativa(-1, 0))
+        else if (r.texto == station::recusaTaraNegativa(-1, 0))
             NumEdit1->setFocus(Qt::OtherFocusReason);
         desfecho = Outcome::Refused;
-    } catch (const shared::SilentAbort &) {
-        throw;
-    } catch (const std::exception &e) {
-        if (m_db.inTransaction() && !transacaoDaLeitura)
-            m_db.rollback();
-        QMessageBox caixa(QMessageBox::Critical, kTituloErro,
-                          QString::fromUtf8(e.what()) + u'\n' + kMsgProcessoCancelado,
-                          QMessageBox::Ok, this);
+        break;
+    }
+    case RecordingOutcome::Cancelled: {
+        QMessageBox caixa(QMessageBox::Critical, kTituloErro, resultado.mensagem, QMessageBox::Ok,
+                          this);
         caixa.exec();
-        desfecho = Outcome::Failed;
+        break;
+    }
+    case RecordingOutcome::Unknown: {
+        for (const RecordedWeighing &g : std::as_const(resultado.gravadas))
+            m_pesagensIncertas << g.idPesagemDesossa;
+        m_etiquetasIncertas = resultado.etiquetasImpressas;
+        QMessageBox caixa(QMessageBox::Critical, kTituloErro, resultado.mensagem, QMessageBox::Ok,
+                          this);
+        caixa.exec();
+        confereIncerta(); // an own connection may be back at once
+        break;
+    }
     }
     // A layout that cannot print leaves the weighing recorded; its message comes after commit.
-    for (const QString &mensagem : std::as_const(mensagensLayout)) {
-        marcaRecusa();
-        mensagemGrande(mensagem, labels::kTamanhoMensagemLayout);
-    }
-    fechaGravacao();
+    if (desfecho == Outcome::Recorded)
+        for (const QString &mensagem : std::as_const(mensagensLayout)) {
+            marcaRecusa();
+            mensagemGrande(mensagem, labels::kTamanhoMensagemLayout);
+        }
+    fechaGravacao(desfecho == Outcome::Recorded);
     return desfecho;
+}
+
+bool TF_PesagemDesossaDetalhe::confereIncerta()
+{
+    if (m_pesagensIncertas.isEmpty())
+        return false;
+    const std::optional<QList<RecordedWeighing>> achadas = relerPesagens(m_db, m_pesagensIncertas);
+    if (!achadas)
+        return false; // the link is still down: the confirmation says so itself
+    const QString texto = msgConferencia(*achadas, m_etiquetasIncertas);
+    m_pesagensIncertas.clear();
+    m_etiquetasIncertas = 0;
+    QMessageBox caixa(achadas->isEmpty() ? QMessageBox::Warning : QMessageBox::Information,
+                      kTituloErro, texto, QMessageBox::Ok, this);
+    caixa.exec();
+    passoAposGravar(!achadas->isEmpty(), QStringLiteral("a lista de pesagens não foi atualizada"),
+                    [this] {
+                        LimpaDados();
+                        AtualizaGrids();
+                    });
+    return true;
 }
 
 WeighingData TF_PesagemDesossaDetalhe::dadosDaTela()
@@ -518,7 +570,7 @@ void TF_PesagemDesossaDetalhe::checaPeca(const RecordedPiece &peca,
     }
 }
 
-QStringList TF_PesagemDesossaDetalhe::imprimeEtiquetas()
+QStringList TF_PesagemDesossaDetalhe::imprimeEtiquetas(int &impressas)
 {
     QStringList mensagens;
     const QString porta = F_PesagemQuarteioImpressora->porta();
@@ -537,6 +589,8 @@ QStringList TF_PesagemDesossaDetalhe::imprimeEtiquetas()
         const QString mensagem = labels::ImprimirEtiquetaDestino(m_db, porta, e);
         if (!mensagem.isEmpty())
             mensagens.append(mensagem);
+        else
+            ++impressas;
     }
     if (linha("LOCALIZA_OP_SAID_PROD_CODBARRA").asInteger() == 1) {
         labels::EtiquetaEntrada e;
@@ -549,15 +603,16 @@ QStringList TF_PesagemDesossaDetalhe::imprimeEtiquetas()
         const QString mensagem = labels::ImprimirEtiquetaEntrada(m_db, porta, e);
         if (!mensagem.isEmpty())
             mensagens.append(mensagem);
+        else
+            ++impressas;
     }
     return mensagens;
 }
 
-// Every recording path ends here: success, a refusal inside it, a failure.
-void TF_PesagemDesossaDetalhe::fechaGravacao()
+// Every recording path ends here: success, a refusal inside it, a failure. The transaction is
+// already ended by its owner.
+void TF_PesagemDesossaDetalhe::fechaGravacao(bool gravada)
 {
-    if (m_db.inTransaction() && !estado.lendo_gancheira && !estado.lendo_pallet)
-        m_db.commit();
     if (ChkPesagemManual->isChecked() && estado.leitor_usb) {
         Edit6->setEnabled(true);
         Edit6->setFocus(Qt::OtherFocusReason);
@@ -565,8 +620,12 @@ void TF_PesagemDesossaDetalhe::fechaGravacao()
     // The label-reading dialog, once part of the station, is freed here.
     Edit6->clear();
     estado.CodBarra.clear();
-    LimpaDados();
-    TestaNumeracaoPecas();
+    passoAposGravar(gravada, QStringLiteral("a lista de pesagens não foi atualizada"), [this] {
+        LimpaDados();
+        AtualizaGrids();
+    });
+    passoAposGravar(gravada, QStringLiteral("a situação da ordem de produção não foi atualizada"),
+                    [this] { situacaoDaOrdem(); });
     if (balanca->parametroPeriferico.protocoloBalancaPrix == 1) {
         QThread::msleep(kEsperaBalancaMs);
         B_Confirma->setEnabled(true);
@@ -574,11 +633,29 @@ void TF_PesagemDesossaDetalhe::fechaGravacao()
     }
 }
 
-void TF_PesagemDesossaDetalhe::prontoParaProxima(bool nadaGravado)
+void TF_PesagemDesossaDetalhe::passoAposGravar(bool gravada, const QString &oQueFalhou,
+                                               const std::function<void()> &passo)
+{
+    try {
+        passo();
+    } catch (const shared::SilentAbort &) {
+    } catch (const std::exception &e) {
+        if (gravada) {
+            QMessageBox caixa(QMessageBox::Critical, kTituloErro,
+                              msgPesagemGravadaMas(oQueFalhou, QString::fromUtf8(e.what())),
+                              QMessageBox::Ok, this);
+            caixa.exec();
+        } else if (!dynamic_cast<const db::ConnectionError *>(&e)) {
+            shared::handleException(e); // a lost link was told with the outcome already
+        }
+    }
+}
+
+void TF_PesagemDesossaDetalhe::prontoParaProxima(bool nadaGravado, bool falhou)
 {
     if (nadaGravado)
         AtualizaNumeroCarcaca();
-    TocarSom(0);
+    TocarSom(falhou ? 1 : 0); // the error sound after a failed confirmation
     estado.Peso_Gravar = 0;
     const int forma = estado.formaEntrada;
     // A typed weight is recorded once: the next piece is typed again.
@@ -622,6 +699,11 @@ void TF_PesagemDesossaDetalhe::fimDaConfirmacao()
 void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()
 {
     AtualizaGrids();
+    situacaoDaOrdem();
+}
+
+void TF_PesagemDesossaDetalhe::situacaoDaOrdem()
+{
     const double restantes = Q_Total.isOpen() && !Q_Total.eof()
                                  ? Q_Total.field(QStringLiteral("RESTANTES")).asFloat()
                                  : 0;

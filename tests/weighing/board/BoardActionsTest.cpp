@@ -22,6 +22,13 @@ TEST_F(BoardTest, ProductionPlaceOfTheCompanyAndOfTheUser)
     EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), -1); // a place, but not the user's
     localProducao(8, true);
     EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), 8);
+
+    // a lost link is not "no": the board would show every place's orders
+    EXPECT_THROW(producaoPorLocal(lostLink(), empresa.codigo), db::ConnectionError);
+    EXPECT_THROW(localProducaoUsuario(lostLink(), empresa.codigo), db::ConnectionError);
+    // an ERP whose parameters have no such column: the default
+    exec("ALTER TABLE kolva_pcp.parametros DROP COLUMN producao_por_local");
+    EXPECT_FALSE(producaoPorLocal(db(), empresa.codigo));
 }
 
 TEST_F(BoardTest, ManualClosingWritesOneLogRowAndClosesTheOrderOnce)
@@ -72,8 +79,15 @@ TEST_F(BoardTest, ManualClosingIsAllOrNothing)
         0);
     EXPECT_FALSE(db().inTransaction());
 
-    // inside the caller's transaction nothing is committed for the caller
+    // a transaction the module did not open (the host's) is neither joined nor ended
     exec("DROP TRIGGER recusa ON kolva_pcp.ordem_producao");
+    exec("BEGIN");
+    EXPECT_THROW(encerraOrdemManual(db(), ordem, "operador", QDateTime::currentDateTime()),
+                 db::ForeignTransaction);
+    EXPECT_TRUE(db().inTransaction());
+    exec("ROLLBACK");
+
+    // inside the module's own transaction it is a step: nothing is committed for the owner
     db().startTransaction();
     EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", QDateTime::currentDateTime()),
               OrderClosing::Closed);

@@ -4,7 +4,10 @@
 
 #include "db/DatabaseError.h"
 #include "db/Query.h"
+#include "weighing/confirmation/ConfirmationOutcome.h"
 
+#include <QRegularExpression>
+#include <libpq-fe.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,11 +118,11 @@ TEST_F(ConfirmationTest, ARefusalInTheCallersTransactionUndoesOnlyThisConfirmati
     const erp::Lot antes = lote(), caixa = lote();
     db().startTransaction(); // a hook-rack reading owns the transaction
     {
-        ConfirmationRecording primeira(db(), true);
+        ConfirmationRecording primeira(db(), db::TransactionMode::Savepoint);
         primeira.gravar(dados(18000, 1, antes.id));
         primeira.commit();
     }
-    ConfirmationRecording gravacao(db(), true);
+    ConfirmationRecording gravacao(db(), db::TransactionMode::Savepoint);
     gravacao.antesDaPeca = [](const RecordedPiece &, int indice) {
         if (indice == 1)
             throw ConfirmationRefused(Refusal{kMsgEtiquetaExpedida, kFonteCaixaMensagem});
@@ -251,4 +254,146 @@ TEST_F(ConfirmationTest, StationsConfirmingAtOnceGetUniqueNumbersAndOneLotConsum
                            .arg(compartilhado.id)),
               1);
     EXPECT_EQ(contagem("select count(*) from kolva_pcp.lote_entrada where cancelado = 1"), 5);
+}
+
+// The confirmation never joins a transaction that the host left open on the shared session: it
+// would hold the order row until the host commits while the operator reads "Peso Confirmado!".
+TEST_F(ConfirmationTest, AConfirmationInsideTheHostsOpenTransactionIsRefused)
+{
+    exec("BEGIN"); // the host's, not the module's
+    exec(QStringLiteral("UPDATE kolva_pcp.ordem_producao SET situacao = 'P'"
+                        " WHERE id_ordem_producao = %1")
+             .arg(ordem));
+    const ConfirmationResult r = confirmar(db(), dados(20000), ConfirmationSteps{});
+    ASSERT_EQ(r.desfecho, RecordingOutcome::Refused);
+    EXPECT_EQ(r.recusa->texto,
+              "Existe uma transação aberta nesta conexão. Conclua-a antes de pesar.");
+    EXPECT_EQ(r.recusa->tamanhoFonte, kFonteMensagemGrande);
+    EXPECT_TRUE(db().inTransaction()) << "the host's transaction is the host's to end";
+    EXPECT_FALSE(db().ownsTransaction());
+    EXPECT_EQ(pesagens(), 0);
+    exec("ROLLBACK");
+    EXPECT_EQ(confirmar(db(), dados(20000), ConfirmationSteps{}).desfecho,
+              RecordingOutcome::Recorded);
+}
+
+// A station that holds the order row (stuck in a dialog, a printer, a lost network) makes the
+// others give up after the confirmation's lock_timeout with a readable message.
+TEST_F(ConfirmationTest, AnOrderHeldByAnotherStationGivesUpWithItsMessage)
+{
+    PGconn *outra = openRawConnection();
+    ASSERT_NE(outra, nullptr);
+    PQclear(PQexec(outra, QStringLiteral("BEGIN; SELECT 1 FROM kolva_pcp.ordem_producao"
+                                         " WHERE id_ordem_producao = %1 FOR UPDATE")
+                              .arg(ordem)
+                              .toUtf8()
+                              .constData()));
+    const erp::Lot caixa = lote();
+    ConfirmationSteps passos;
+    passos.lockTimeoutMs = 300;
+    const ConfirmationResult r = confirmar(db(), dados(20000, 1, caixa.id), passos);
+    EXPECT_EQ(r.desfecho, RecordingOutcome::Cancelled);
+    EXPECT_EQ(r.mensagem, "Ordem de produção ocupada por outra estação. Tente novamente.\n"
+                          "Problemas ao confirmar processo. Processo cancelado!");
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(pesagens(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select cancelado from kolva_pcp.lote_entrada"
+                                    " where id_lote_entrada = %1")
+                         .arg(caixa.id))
+                  .toInt(),
+              0);
+    EXPECT_EQ(scalar("show lock_timeout").toString(), "0") << "only for the confirmation";
+    PQclear(PQexec(outra, "ROLLBACK"));
+    PQfinish(outra);
+    EXPECT_EQ(confirmar(db(), dados(20000, 1, caixa.id), passos).desfecho,
+              RecordingOutcome::Recorded);
+
+    // the wait is a module setting, a few seconds by default
+    EXPECT_EQ(lockTimeoutConfirmacaoMs(), 5000);
+    qputenv("PESAGEMDESOSSA_CONFIRMACAO_LOCK_TIMEOUT_MS", "2500");
+    EXPECT_EQ(lockTimeoutConfirmacaoMs(), 2500);
+    qunsetenv("PESAGEMDESOSSA_CONFIRMACAO_LOCK_TIMEOUT_MS");
+}
+
+// Eight stations, each a process with its own session, confirm on one order at once; half of the
+// sessions default to REPEATABLE READ (where MAX + 1 read after the lock would still see the old
+// snapshot). Every station also frees the same RFID tag, new at the start. Every confirmation is
+// recorded, the numbers are 1..N without a gap or a repeat, the tag is registered once; a ninth
+// process confirms inside its own open transaction, as a host would, and is refused.
+TEST_F(ConfirmationTest, EightStationsHalfInRepeatableReadNumberEveryPieceOnce)
+{
+    constexpr int kEstacoes = 8, kConfirmacoes = 6;
+    WeighingData d = dados(20000);
+    d.tagRfid = QStringLiteral("E200-COMUM");
+    int largada[2], saida[2];
+    ASSERT_EQ(pipe(largada), 0);
+    ASSERT_EQ(pipe(saida), 0);
+    QList<pid_t> filhos;
+    for (int estacao = 0; estacao <= kEstacoes; ++estacao) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid != 0) {
+            filhos << pid;
+            continue;
+        }
+        close(largada[1]);
+        close(saida[0]);
+        const auto conta = [&](const QString &linha) {
+            const QByteArray texto = (linha + u'\n').toUtf8();
+            (void)!write(saida[1], texto.constData(), size_t(texto.size()));
+        };
+        try {
+            db::Database sessao;
+            sessao.setParams(connectionParams());
+            sessao.open();
+            if (estacao % 2 == 1)
+                sessao.executeScript("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL"
+                                     " REPEATABLE READ");
+            if (estacao == kEstacoes)
+                sessao.executeScript("BEGIN"); // the host's open transaction
+            char c;
+            while (read(largada[0], &c, 1) > 0) {
+            }
+            for (int i = 0; i < (estacao == kEstacoes ? 1 : kConfirmacoes); ++i) {
+                const ConfirmationResult r = confirmar(sessao, d, ConfirmationSteps{});
+                switch (r.desfecho) {
+                case RecordingOutcome::Recorded:
+                    conta(QStringLiteral("%1 gravada %2").arg(estacao).arg(r.gravadas[0].numero));
+                    break;
+                case RecordingOutcome::Refused:
+                    conta(QStringLiteral("%1 recusada %2").arg(estacao).arg(r.recusa->texto));
+                    break;
+                default:
+                    conta(QStringLiteral("%1 falhou %2").arg(estacao).arg(r.mensagem));
+                }
+            }
+        } catch (const std::exception &e) {
+            conta(QStringLiteral("%1 erro %2").arg(estacao).arg(QString::fromUtf8(e.what())));
+        }
+        _exit(0);
+    }
+    close(largada[0]);
+    close(saida[1]);
+    close(largada[1]); // every station starts now
+    QByteArray relato;
+    char buffer[4096];
+    for (ssize_t n; (n = read(saida[0], buffer, sizeof(buffer))) > 0;)
+        relato.append(buffer, n);
+    close(saida[0]);
+    for (pid_t pid : filhos)
+        waitpid(pid, nullptr, 0);
+
+    const QStringList linhas = QString::fromUtf8(relato).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList gravadas = linhas.filter(QRegularExpression("^\\d+ gravada "));
+    EXPECT_EQ(gravadas.size(), kEstacoes * kConfirmacoes) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.filter(QStringLiteral("%1 recusada ").arg(kEstacoes)),
+              QStringList{QStringLiteral("%1 recusada Existe uma transação aberta nesta conexão. "
+                                         "Conclua-a antes de pesar.")
+                              .arg(kEstacoes)});
+    EXPECT_EQ(pesagens(), kEstacoes * kConfirmacoes);
+    EXPECT_EQ(contagem("select count(distinct numero) from kolva_pec.pesagem_desossa"),
+              kEstacoes * kConfirmacoes);
+    EXPECT_EQ(contagem("select max(numero) from kolva_pec.pesagem_desossa"),
+              kEstacoes * kConfirmacoes);
+    EXPECT_EQ(contagem("select count(*) from kolva_pcp.tag_rfid where rfid = 'E200-COMUM'"), 1);
 }

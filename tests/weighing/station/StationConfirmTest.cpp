@@ -2,6 +2,7 @@
 // board: a typed weight recorded with its columns, a hook rack split over its pieces, a scale
 // weighing that is not new, an out-of-limit weight, a concluded plan table, a destination label
 // whose layout is inactive and a printing error that undoes every piece.
+#include "forms/AlarmPlayer.h"
 #include "forms/FormParts.h"
 #include "forms/TF_Mensagem.h"
 #include "forms/TF_MensagensPesagemDesossa.h"
@@ -246,7 +247,13 @@ TEST_F(StationConfirm, APrintingErrorUndoesEveryPieceAndSaysSo)
         icone = box->icon();
         box->button(QMessageBox::Ok)->click();
     });
+    QString ultimoSom;
+    for (forms::AlarmPlayer *som : {e.PlayerOk, e.PlayerErro})
+        QObject::connect(som, &forms::AlarmPlayer::played, som,
+                         [&ultimoSom, som] { ultimoSom = som->objectName(); });
     e.B_Confirma->click();
+    EXPECT_EQ(ultimoSom, "PlayerErro") << "the error sound after \"Processo cancelado!\"";
+    EXPECT_FALSE(e.Label28->isVisible()) << "no \"Peso Confirmado!\" for what is not recorded";
     EXPECT_EQ(titulo, ".:: Erro ::.");
     EXPECT_EQ(icone, QMessageBox::Critical);
     EXPECT_TRUE(texto.endsWith("\nProblemas ao confirmar processo. Processo cancelado!"))

@@ -1,6 +1,7 @@
 // The station's statements against the real server: piece numbers, the approval log and the
 // company parameters read one at a time.
 #include "weighing/station/StationStatements.h"
+#include "db/DatabaseError.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"
 
@@ -78,6 +79,10 @@ TEST_F(StationStatements, ParametersReadOneAtATime)
               0);
     EXPECT_EQ(scalar("SELECT count(*)::text FROM kolva_pcp.parametros").toString(),
               QStringLiteral("1"));
+    // Only "no such row or column" is the default: a lost link or any other error stops the
+    // caller with its message instead of switching its check off.
+    EXPECT_THROW(lerParametroPcp(lostLink(), empresa.codigo, QStringLiteral("TARA_CARRETILHA")),
+                 db::ConnectionError);
 
     EXPECT_FALSE(habilitadoUE(db(), empresa.codigo));
     exec(QStringLiteral(
@@ -85,4 +90,9 @@ TEST_F(StationStatements, ParametersReadOneAtATime)
              .arg(empresa.codigo));
     EXPECT_TRUE(habilitadoUE(db(), empresa.codigo));
     EXPECT_FALSE(habilitadoUE(db(), empresa.codigo + 1));
+
+    // another error than a missing column: the parameters table itself is not there
+    exec("ALTER TABLE kolva_pcp.parametros RENAME TO parametros_fora");
+    EXPECT_THROW(lerParametroPcp(db(), empresa.codigo, QStringLiteral("TARA_CARRETILHA")),
+                 db::StatementError);
 }

@@ -1,4 +1,4 @@
-#include "LinkBreaker.h"
+#include "support/LinkBreaker.h"
 
 #include <QtEndian>
 #include <arpa/inet.h>
@@ -82,6 +82,31 @@ QStringList LinkBreaker::texts() const
     return m_texts;
 }
 
+// Reads the server's messages until ReadyForQuery and keeps none of them.
+void LinkBreaker::dropAnswer(int server)
+{
+    QByteArray answer;
+    for (;;) {
+        while (answer.size() >= 5) {
+            const qint32 length = qFromBigEndian<qint32>(answer.constData() + 1);
+            if (answer.size() < 1 + length)
+                break;
+            const char type = answer.at(0);
+            answer.remove(0, 1 + length);
+            if (type == 'Z')
+                return;
+        }
+        pollfd p{server, POLLIN, 0};
+        if (::poll(&p, 1, 5000) <= 0)
+            return;
+        char buffer[16384];
+        const ssize_t n = ::recv(server, buffer, sizeof(buffer), 0);
+        if (n <= 0)
+            return;
+        answer.append(buffer, n);
+    }
+}
+
 void LinkBreaker::acceptLoop()
 {
     while (!m_stop) {
@@ -148,6 +173,7 @@ void LinkBreaker::relay(int client)
                 heldText += QString::fromUtf8(body.constData());
             if (type != 'S' && type != 'Q' && type != 'X' && type != 'H' && type != 'p')
                 continue;
+            bool drop = false;
             if (type == 'S' || type == 'Q') {
                 const int number = ++m_count;
                 {
@@ -160,9 +186,16 @@ void LinkBreaker::relay(int client)
                     open = false;
                     break;
                 }
+                drop = number == m_dropAt.load();
             }
             open = writeAll(server, held.constData(), held.size());
             held.clear();
+            if (drop) {
+                dropAnswer(server);
+                m_cut = true;
+                open = false;
+                break;
+            }
         }
     }
     ::close(server);
