@@ -1,6 +1,7 @@
 #pragma once
-// What the printer tests share: the module's settings for one test, and a label printer that
-// has stopped taking data (a pseudo-terminal after XOFF).
+// What the printer tests share: the module's settings for one test, a label printer that has
+// stopped taking data (a pseudo-terminal after XOFF), and a ZPL reader that reads labels back the
+// way a printer does, hexadecimal field escapes included.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -129,5 +130,72 @@ private:
     QString m_path;
     bool m_stalled = false;
 };
+
+// A ZPL label as a printer reads it: the commands in order (two letters after the prefix) and
+// the field data of ^FD and ^FV with ^FH escapes decoded.
+struct ZplLabel
+{
+    QStringList commands;
+    QStringList fields;
+};
+
+// The labels in the bytes, each from ^XA to ^XZ (^CC and ^CT are followed; bytes outside labels
+// are ignored).
+inline QList<ZplLabel> readZpl(const QByteArray &bytes)
+{
+    QList<ZplLabel> labels;
+    char format = '^', control = '~';
+    bool open = false;
+    char indicator = 0;
+    ZplLabel label;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const char c = bytes[i];
+        if (c != format && c != control) {
+            ++i;
+            continue;
+        }
+        const QByteArray command = bytes.mid(i + 1, 2).toUpper();
+        if ((command == "CC" || command == "CT") && i + 3 < bytes.size()) {
+            // the new prefix takes effect at once: its one character is the parameter
+            (command == "CC" ? format : control) = bytes[i + 3];
+            if (open)
+                label.commands << QString::fromLatin1(QByteArray(1, c) + command);
+            i += 4;
+            continue;
+        }
+        qsizetype end = i + 3;
+        while (end < bytes.size() && bytes[end] != format && bytes[end] != control)
+            ++end;
+        const QByteArray parameters = bytes.mid(i + 3, end - i - 3);
+        i = end;
+        if (command == "XA") {
+            open = true;
+            label = {};
+        }
+        if (!open)
+            continue;
+        label.commands << QString::fromLatin1(QByteArray(1, c) + command);
+        if (command == "XZ") {
+            labels << label;
+            open = false;
+        } else if (command == "FS") {
+            indicator = 0;
+        } else if (command == "FH") {
+            indicator = parameters.isEmpty() ? '_' : parameters[0];
+        } else if (command == "FD" || command == "FV") {
+            QByteArray data;
+            for (qsizetype k = 0; k < parameters.size(); ++k) {
+                if (indicator && parameters[k] == indicator && k + 2 < parameters.size()) {
+                    data += char(parameters.mid(k + 1, 2).toInt(nullptr, 16));
+                    k += 2;
+                } else {
+                    data += parameters[k];
+                }
+            }
+            label.fields << QString::fromUtf8(data);
+        }
+    }
+    return labels;
+}
 
 } // namespace printertest
