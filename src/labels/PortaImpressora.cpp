@@ -1,5 +1,7 @@
 #include "labels/PortaImpressora.h"
 
+#include "labels/PrinterPorts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -21,29 +23,15 @@ QString caminho(const QString &pasta, const char *arquivo)
 
 } // namespace
 
-RotaImpressao rotaTextoBruto(const QString &porta)
+QString escolherImpressora(const QStringList &instaladas, const QString &nome)
 {
-    if (porta.toUpper() == QLatin1String("GENERIC"))
-        return RotaImpressao::Spooler;
-    if (porta == QLatin1String("TSPRN"))
-        return RotaImpressao::ObjetoImpressora;
-    return RotaImpressao::Arquivo;
-}
-
-RotaImpressao rotaArquivoImpressao(const QString &porta)
-{
-    if (porta == QLatin1String("PRN"))
-        return RotaImpressao::ObjetoImpressora;
-    return rotaTextoBruto(porta);
-}
-
-QString escolherImpressora(const QStringList &instaladas, const QString &nome, const QString &atual)
-{
-    const QString procurado = nome.toUpper();
+    const QString procurado = nome.trimmed().toUpper();
+    if (procurado.isEmpty())
+        return {};
     for (const QString &impressora : instaladas)
         if (impressora.toUpper().contains(procurado))
             return impressora;
-    return atual;
+    return {};
 }
 
 QString mensagemEnvio()
@@ -70,22 +58,7 @@ QString mensagemConexao(const QString &porta)
 
 void escreverNaPorta(const QString &porta, const QByteArray &dados)
 {
-    QFile saida(porta);
-    // a device ignores the truncation; a file is rewritten
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        falha(mensagemAbertura(porta));
-    qint64 escrito = 0;
-    while (escrito < dados.size()) {
-        const qint64 n = saida.write(dados.constData() + escrito, dados.size() - escrito);
-        if (n <= 0)
-            falha(mensagemEnvio());
-        escrito += n;
-    }
-    if (!saida.flush() && saida.error() != QFileDevice::NoError)
-        falha(mensagemFechamento());
-    saida.close();
-    if (saida.error() != QFileDevice::NoError)
-        falha(mensagemFechamento());
+    writeToDevice(porta, dados, porta, true, PrintDeadline());
 }
 
 QStringList portasEstacao()

@@ -1,6 +1,7 @@
 #pragma once
-// Label printer ports: which route a port text takes, which spooler printer a name picks,
-// writing to a device or file port, and the INI files where the operator's choice is kept.
+// Label printer ports: which spooler printer a name picks, the operator's messages, writing to a
+// device or file port, and the INI files where the operator's choice is kept. Where each port
+// text leads is in PrinterPorts.h.
 
 #include <QByteArray>
 #include <QString>
@@ -8,22 +9,10 @@
 
 namespace labels {
 
-enum class RotaImpressao {
-    Spooler,          // a raw job on a spooler printer
-    ObjetoImpressora, // text lines on the default printer
-    Arquivo           // a device or file path written directly
-};
-
-// Raw printer text: "GENERIC" in any case goes to the spooler, "TSPRN" exactly to the printer
-// object, everything else (PRN included) is a device or file.
-RotaImpressao rotaTextoBruto(const QString &porta);
-// Print files: as raw text, but "PRN" goes to the printer object too.
-RotaImpressao rotaArquivoImpressao(const QString &porta);
-
 // The first installed printer whose name contains the given one (without regard to case);
-// the current printer when none does (empty when there is none at all).
-QString escolherImpressora(const QStringList &instaladas, const QString &nome,
-                           const QString &atual);
+// empty when none does or the name is empty: a missing printer is reported, never replaced by
+// another one.
+QString escolherImpressora(const QStringList &instaladas, const QString &nome);
 
 // The operator's messages of the printer routes.
 QString mensagemEnvio();      // "Problemas ao enviar dados para a impressora !"
@@ -31,8 +20,9 @@ QString mensagemFechamento(); // "Problemas ao fechar a conexão com a impressor
 QString mensagemAbertura(const QString &porta); // "Problemas ao abrir a porta <p> da impressora !"
 QString mensagemConexao(const QString &porta);  // "... abrir conexão com a porta <p> ..."
 
-// Rewrites the device or file with the bytes; raises std::runtime_error with the operator's
-// message when opening, writing or closing fails.
+// Rewrites the device or file path with the bytes within the printer deadline (a file is
+// created when missing); raises std::runtime_error with the operator's message when opening,
+// writing or closing fails or the deadline passes.
 void escreverNaPorta(const QString &porta, const QByteArray &dados);
 
 // The station printer dialog's choices and the graphics upload screen's.

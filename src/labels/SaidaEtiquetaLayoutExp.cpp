@@ -1,9 +1,6 @@
 #include "labels/SaidaEtiquetaLayoutExp.h"
 
-#include "labels/PortaImpressora.h"
 #include "labels/SaidaImpressora.h"
-
-#include <QPrinter>
 
 namespace labels {
 
@@ -12,14 +9,7 @@ void escreverLinhasEtiqueta(const QString &porta, const QStringList &linhas, QPr
     QString texto;
     for (const QString &linha : linhas)
         texto += linha + u'\n';
-    if (porta != QLatin1String("TSPRN")) {
-        escreverNaPorta(porta, texto.toUtf8());
-    } else if (impressora) {
-        imprimirTexto(*impressora, texto, porta);
-    } else {
-        QPrinter padrao;
-        imprimirTexto(padrao, texto, porta);
-    }
+    escreverTextoNaPorta(porta, texto, impressora);
 }
 
 QString ImprimirEtiquetaDestino(db::Database &db, const QString &porta,

@@ -1,6 +1,6 @@
 #pragma once
-// Export-layout labels on the station's printer port: "TSPRN" prints the lines on the default
-// printer, any other port text is a device or file rewritten with them.
+// Export-layout labels on the station's printer port: the lines go where the port text leads
+// (PrinterPorts.h), "TSPRN" on the default printer, a device or file path rewritten with them.
 
 #include "labels/EtiquetaLayoutExp.h"
 

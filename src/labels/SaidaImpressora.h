@@ -1,6 +1,8 @@
 #pragma once
-// Printer text to a label printer by the route its port text names: a raw spooler job
-// (CUPS), text lines on the default printer, or a device or file path.
+// Printer text to a label printer by the route its port text names (PrinterPorts.h): a raw
+// spooler job (CUPS), text lines on the default printer, or a device or file path. Every print
+// ends within the printer deadline (the setting printer/timeout_ms): a printer or spooler that
+// does not take the label fails it with the deadline message instead of holding the caller.
 
 #include "labels/U_EtiquetaZPL.h"
 
@@ -11,13 +13,17 @@ class QPrinter;
 
 namespace labels {
 
-// Raw printer text to a port; nothing happens for blank text. Failures raise
-// std::runtime_error with the operator's message.
+// Raw printer text to a port, followed by a line break (not on the GENERIC spooler route);
+// nothing happens for blank text. Failures raise std::runtime_error with the operator's message.
 void enviarParaImpressora(const QString &texto, const QString &porta);
-// A raw job on the first installed printer whose name contains nomeImpressora (the default
-// printer otherwise). A failed spooler call raises the operator's message: the job was not
-// printed.
+// A raw job on the first installed printer whose name contains nomeImpressora. No such printer
+// (or an empty name) raises the port-open message; a failed spooler call raises the operator's
+// message: the job was not printed.
 void enviarParaSpooler(const QString &nomeImpressora, const QString &texto);
+// The text as it is to the port's route (the station's label lines, which end in their own line
+// breaks); impressora stands for the printer object of "TSPRN" when given.
+void escreverTextoNaPorta(const QString &porta, const QString &texto,
+                          QPrinter *impressora = nullptr);
 // The text's lines on the printer, a page after another as they fill up.
 void imprimirTexto(QPrinter &impressora, const QString &texto, const QString &porta);
 

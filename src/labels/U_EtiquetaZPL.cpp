@@ -2,8 +2,10 @@
 
 #include "db/ParameterScanner.h"
 #include "db/Query.h"
+#include "labels/ZplFields.h"
 #include "shared/SharedRoutines.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace labels {
@@ -98,17 +100,33 @@ db::Value valorDoParametro(const TParametrosEtiqueta &parametro)
     throw std::invalid_argument("value does not convert to its data type");
 }
 
-QString preencherLayout(QString modelo, const std::vector<ColunaEtiqueta> &colunas)
+QString preencherLayout(const QString &modelo, const std::vector<ColunaEtiqueta> &colunas)
 {
+    // The placeholders are found in the template only, never in the values put in.
+    QList<ZplFill> fills;
+    const auto ocupado = [&](qsizetype inicio, qsizetype tamanho) {
+        for (const ZplFill &f : fills)
+            if (inicio < f.start + f.length && f.start < inicio + tamanho)
+                return true;
+        return false;
+    };
+    const auto marca = [&](const QString &marcador, const QString &valor, bool bruto) {
+        if (!modelo.contains(marcador, Qt::CaseSensitive))
+            return;
+        for (qsizetype i = modelo.indexOf(marcador, 0, Qt::CaseInsensitive); i >= 0;
+             i = modelo.indexOf(marcador, i + marcador.size(), Qt::CaseInsensitive))
+            if (!ocupado(i, marcador.size()))
+                fills.append({i, marcador.size(), valor, bruto});
+    };
     for (const ColunaEtiqueta &coluna : colunas) {
-        const QString simples = QStringLiteral("<<") + coluna.nome + QStringLiteral(">>");
-        if (modelo.contains(simples, Qt::CaseSensitive))
-            modelo.replace(simples, coluna.texto, Qt::CaseInsensitive);
-        const QString unicode = QStringLiteral("<<UNICODE ") + coluna.nome + QStringLiteral(">>");
-        if (modelo.contains(unicode, Qt::CaseSensitive))
-            modelo.replace(unicode, shared::HexParaTexto(coluna.bruto), Qt::CaseInsensitive);
+        marca(QStringLiteral("<<") + coluna.nome + QStringLiteral(">>"), coluna.texto, false);
+        marca(QStringLiteral("<<UNICODE ") + coluna.nome + QStringLiteral(">>"),
+              shared::HexParaTexto(coluna.bruto), false);
+        marca(QStringLiteral("<<RAW ") + coluna.nome + QStringLiteral(">>"), coluna.texto, true);
     }
-    return modelo;
+    std::sort(fills.begin(), fills.end(),
+              [](const ZplFill &a, const ZplFill &b) { return a.start < b.start; });
+    return fillZplTemplate(modelo, fills);
 }
 
 bool imprimirLayoutEtiqueta(db::Database &db, const TParametrosEtiquetaList &lista, double idLayout,

@@ -43,14 +43,17 @@ private:
 db::Value valorDoParametro(const TParametrosEtiqueta &parametro);
 
 // One row's copy of the template: "<<COL>>" (looked for in exact case, then replaced in any
-// case) by the value's text; "<<UNICODE COL>>" by the hexadecimal UTF-16 text decoded.
+// case) by the value's text; "<<UNICODE COL>>" by the hexadecimal UTF-16 text decoded;
+// "<<RAW COL>>" by the value's text as it is. Placeholders are looked for in the template only,
+// and values go in escaped (ZplFields.h): a "^" or "~" of the database prints as text, except in
+// a RAW placeholder, where the layout asks for printer commands from its statement.
 struct ColunaEtiqueta
 {
     QString nome;
     QString texto;
     QByteArray bruto; // the value as 8-bit text, for the Unicode placeholder
 };
-QString preencherLayout(QString modelo, const std::vector<ColunaEtiqueta> &colunas);
+QString preencherLayout(const QString &modelo, const std::vector<ColunaEtiqueta> &colunas);
 
 using EnviarEtiqueta = std::function<void(const QString &texto)>;
 

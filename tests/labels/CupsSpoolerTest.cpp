@@ -1,145 +1,20 @@
-// The spooler route through a real CUPS server: a private cupsd (its own configuration, spool
-// and socket under a temporary folder) with two raw queues whose devices are sockets on
-// loopback where the test listens, like a network label printer.
+// The spooler route through a real CUPS server: a private cupsd with two raw queues whose
+// devices are sockets on loopback where the test listens, like a network label printer; and a
+// spooler that never answers.
+#include "labels/PrinterTestSupport.h"
+#include "labels/PrivateCups.h"
 #include "labels/SaidaImpressora.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QLocalSocket>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTemporaryDir>
-#include <QThread>
-#include <cups/cups.h>
-#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 namespace {
 
-// A label printer on a TCP port: keeps what is sent to it until the sender closes.
-class ImpressoraRede
-{
-public:
-    ImpressoraRede()
-    {
-        m_servidor.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_servidor, &QTcpServer::newConnection, &m_servidor, [this] {
-            QTcpSocket *conexao = m_servidor.nextPendingConnection();
-            ++m_conexoes;
-            QObject::connect(conexao, &QTcpSocket::readyRead, &m_servidor,
-                             [this, conexao] { m_recebido += conexao->readAll(); });
-            // the sender shut its side: closing ours lets the job complete
-            QObject::connect(conexao, &QTcpSocket::disconnected, &m_servidor, [this, conexao] {
-                m_recebido += conexao->readAll();
-                m_concluido = true;
-                conexao->deleteLater();
-            });
-        });
-    }
-    quint16 porta() const { return m_servidor.serverPort(); }
-    bool concluido() const { return m_concluido; }
-    int conexoes() const { return m_conexoes; }
-    const QByteArray &recebido() const { return m_recebido; }
-
-private:
-    QTcpServer m_servidor;
-    QByteArray m_recebido;
-    int m_conexoes = 0;
-    bool m_concluido = false;
-};
-
-class CupsPrivado
-{
-public:
-    ~CupsPrivado()
-    {
-        if (m_cupsd.state() != QProcess::NotRunning) {
-            m_cupsd.terminate();
-            if (!m_cupsd.waitForFinished(10000))
-                m_cupsd.kill();
-            m_cupsd.waitForFinished();
-        }
-    }
-
-    QString socket() const { return m_pasta.filePath("cups.sock"); }
-    QString registro() const
-    {
-        QFile log(m_pasta.filePath("log/error_log"));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll().right(4000)) : "";
-    }
-
-    // Empty when the daemon is up; otherwise why it is not.
-    QString iniciar(const QString &cupsd, const QStringList &filas)
-    {
-        QDir raiz(m_pasta.path());
-        for (const char *sub : {"conf", "spool", "cache", "state", "log", "tmp"})
-            raiz.mkpath(sub);
-        // the backends run as the spooler's own user when the test runs as root
-        QFile::setPermissions(m_pasta.path(), QFile::permissions(m_pasta.path()) |
-                                                  QFile::ReadOther | QFile::ExeOther |
-                                                  QFile::ReadGroup | QFile::ExeGroup);
-        const QString d = m_pasta.path();
-        escrever("conf/cups-files.conf",
-                 QStringList{"ServerRoot " + d + "/conf", "RequestRoot " + d + "/spool",
-                             "CacheDir " + d + "/cache", "StateDir " + d + "/state",
-                             "TempDir " + d + "/tmp", "ErrorLog " + d + "/log/error_log",
-                             "AccessLog " + d + "/log/access_log", "PageLog " + d + "/log/page_log",
-                             "Printcap " + d + "/printcap", "ServerBin /usr/lib/cups",
-                             "DataDir /usr/share/cups"});
-        escrever("conf/cupsd.conf",
-                 QStringList{"Listen " + socket(), "LogLevel debug", "Browsing No",
-                             "WebInterface No", "DefaultAuthType None", "<Location />",
-                             "  Order allow,deny", "  Allow all", "</Location>", "<Policy default>",
-                             "  <Limit All>", "    Order deny,allow", "  </Limit>", "</Policy>"});
-        escrever("conf/printers.conf", filas);
-        m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        m_cupsd.start(cupsd,
-                      {"-f", "-c", d + "/conf/cupsd.conf", "-s", d + "/conf/cups-files.conf"});
-        if (!m_cupsd.waitForStarted())
-            return "cupsd could not be started: " + m_cupsd.errorString();
-        QElapsedTimer relogio;
-        relogio.start();
-        while (relogio.elapsed() < 20000) {
-            QLocalSocket teste;
-            teste.connectToServer(socket());
-            if (teste.waitForConnected(200))
-                return {};
-            if (m_cupsd.state() == QProcess::NotRunning)
-                break;
-            QThread::msleep(100);
-        }
-        return "cupsd did not come up: " + QString::fromUtf8(m_cupsd.readAll()) + registro();
-    }
-
-private:
-    void escrever(const char *nome, const QStringList &linhas)
-    {
-        QFile f(m_pasta.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(linhas.join('\n').toUtf8() + '\n');
-    }
-
-    QTemporaryDir m_pasta{QDir::tempPath() + "/cupsXXXXXX"}; // short: a socket path is limited
-    QProcess m_cupsd;
-};
-
-QStringList fila(const QString &tag, const QString &nome, quint16 porta)
-{
-    return {"<" + tag + " " + nome + ">",
-            QString("DeviceURI socket://127.0.0.1:%1").arg(porta),
-            "State Idle",
-            "Accepting Yes",
-            "Shared No",
-            "</" + tag + ">"};
-}
+using namespace cupstest;
 
 TEST(CupsSpoolerTest, GenericPortSendsExactlyTheLabelBytesToTheGenericQueue)
 {
-    const QString cupsd =
-        QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin", "/sbin"});
+    const QString cupsd = cupsdPath();
     if (cupsd.isEmpty())
         GTEST_SKIP() << "cupsd is not installed (packages cups, cups-daemon)";
 
@@ -174,6 +49,39 @@ TEST(CupsSpoolerTest, GenericPortSendsExactlyTheLabelBytesToTheGenericQueue)
     ASSERT_TRUE(zebra.concluido()) << cups.registro().toStdString();
     EXPECT_EQ(zebra.recebido(), zpl.toUtf8()); // raw: no filter, no line break added
     EXPECT_EQ(escritorio.conexoes(), 0);       // the default printer is not the generic one
+}
+
+// A spooler that takes the connection and never answers (a hung cupsd) holds no print longer
+// than the printer deadline; a spooler that is not there refuses at once.
+TEST(CupsSpoolerTest, ASpoolerThatNeverAnswersFailsThePrintAtTheDeadline)
+{
+    QTemporaryDir pasta(QDir::tempPath() + "/cupsXXXXXX"); // short: a socket path is limited
+    const QByteArray caminho = QFile::encodeName(pasta.filePath("cups.sock"));
+    const int mudo = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(mudo, 0);
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    std::strncpy(endereco.sun_path, caminho.constData(), sizeof endereco.sun_path - 1);
+    ASSERT_EQ(::bind(mudo, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco), 0);
+    ASSERT_EQ(::listen(mudo, 16), 0); // connections wait in the backlog, never answered
+
+    printertest::ScopedSettings settings({{"PRINTER_TIMEOUT_MS", "300"}});
+    const auto falha = [](const QString &porta) {
+        try {
+            labels::enviarParaImpressora("^XA^FDnunca^FS^XZ", porta);
+        } catch (const std::runtime_error &e) {
+            return QString::fromStdString(e.what());
+        }
+        return QString();
+    };
+    cupsSetServer(caminho.constData());
+    for (const QString porta : {"GENERIC", "PRN", "Zebra"})
+        EXPECT_EQ(falha(porta), printertest::deadlineMessage(porta, "0,3"));
+    const QByteArray ausente = QFile::encodeName(pasta.filePath("nenhum.sock"));
+    cupsSetServer(ausente.constData());
+    EXPECT_EQ(falha("GENERIC"), "Problemas ao abrir a porta GENERIC da impressora !");
+    cupsSetServer(nullptr);
+    ::close(mudo);
 }
 
 } // namespace

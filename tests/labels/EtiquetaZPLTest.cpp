@@ -1,6 +1,9 @@
 // ZPL layouts against the server: placeholders filled per row, resolution choice, the checks
-// that stop a print before anything is sent, and the use stamp per label.
+// that stop a print before anything is sent, the use stamp per label, and database text with
+// printer command characters printed as text.
+#include "labels/PrinterTestSupport.h"
 #include "labels/U_EtiquetaZPL.h"
+#include "printer-capture/LabelCutter.h"
 #include "shared/SharedRoutines.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"
@@ -182,6 +185,38 @@ TEST_F(EtiquetaZPLTest, BindsEachTypeAsItsEntrySays)
     const QStringList sent = print(lista, 21);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0], "x/bigint/numeric/2026-03-04 05:06");
+}
+
+TEST_F(EtiquetaZPLTest, CaretAndTildeFromTheDatabasePrintAsTextInOneLabel)
+{
+    exec("UPDATE kolva_ven.produto SET descricao = 'x'"); // (no product needed: text from SQL)
+    erp::Fixtures fx(db());
+    erp::ProductSpec spec;
+    spec.description = "Picanha ^XZ~JA Maturada";
+    const erp::Product produto = fx.product(company, spec);
+    layout(30,
+           "SELECT descricao, :CLIENTE AS cliente, :QUANTIDADE AS quantidade"
+           " FROM kolva_ven.produto WHERE sequencial_produto = :SEQUENCIAL_PRODUTO",
+           "^XA^CI28\n^FO40,30^A0N,40,40^FD<<DESCRICAO>>^FS\n"
+           "^FO40,80^A0N,28,28^FDCliente: <<CLIENTE>>^FS\n^PQ<<QUANTIDADE>>\n^XZ");
+    TParametrosEtiquetaList lista;
+    lista.Add("CLIENTE", "Açougue ~Boi^ Gordo", Type::Text);
+    lista.Add("QUANTIDADE", "1^XZ", Type::Text);
+    lista.Add("SEQUENCIAL_PRODUTO", double(produto.sequencial), Type::Float);
+    const QStringList sent = print(lista, 30);
+    ASSERT_EQ(sent.size(), 1);
+
+    // the printer capture sees one label where it would otherwise see a ^XZ in the product name
+    printercapture::LabelCutter cutter;
+    QList<QByteArray> cut = cutter.feed(sent[0].toUtf8() + "\r\n");
+    cut += cutter.finish();
+    ASSERT_EQ(cut.size(), 1) << sent[0].toStdString();
+    const auto labels = printertest::readZpl(cut[0]);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].fields,
+              (QStringList{"Picanha ^XZ~JA Maturada", "Cliente: Açougue ~Boi^ Gordo"}));
+    EXPECT_EQ(labels[0].commands, (QStringList{"^XA", "^CI", "^FO", "^A0", "^FH", "^FD", "^FS",
+                                               "^FO", "^A0", "^FH", "^FD", "^FS", "^PQ", "^XZ"}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Port texts and their routes, the spooler printer choice, and the INI files of the port
-// dialogs (plain rules and real files, no printer).
+// The spooler printer choice and the INI files of the port dialogs (plain rules and real files,
+// no printer).
 #include "labels/PortaImpressora.h"
 
 #include <QFile>
@@ -8,34 +8,15 @@
 
 using namespace labels;
 
-TEST(PortaImpressoraTest, PortTextPicksTheRoute)
-{
-    struct Caso
-    {
-        const char *porta;
-        RotaImpressao bruto, arquivo;
-    };
-    const Caso casos[] = {
-        {"GENERIC", RotaImpressao::Spooler, RotaImpressao::Spooler},
-        {"generic", RotaImpressao::Spooler, RotaImpressao::Spooler},
-        {"TSPRN", RotaImpressao::ObjetoImpressora, RotaImpressao::ObjetoImpressora},
-        {"tsprn", RotaImpressao::Arquivo, RotaImpressao::Arquivo}, // a file of that name
-        {"PRN", RotaImpressao::Arquivo, RotaImpressao::ObjetoImpressora},
-        {"/dev/usb/lp0", RotaImpressao::Arquivo, RotaImpressao::Arquivo},
-    };
-    for (const Caso &c : casos) {
-        EXPECT_EQ(rotaTextoBruto(c.porta), c.bruto) << c.porta;
-        EXPECT_EQ(rotaArquivoImpressao(c.porta), c.arquivo) << c.porta;
-    }
-}
-
-TEST(PortaImpressoraTest, SpoolerTakesFirstPrinterContainingTheNameElseTheCurrentOne)
+TEST(PortaImpressoraTest, SpoolerTakesFirstPrinterContainingTheNameAndReportsAMissingOne)
 {
     const QStringList instaladas{"Office", "zebra_generic_text", "Generic-ZPL"};
-    EXPECT_EQ(escolherImpressora(instaladas, "Generic", "Office"), "zebra_generic_text");
-    EXPECT_EQ(escolherImpressora(instaladas, "GENERIC", "Office"), "zebra_generic_text");
-    EXPECT_EQ(escolherImpressora({"Office", "Laser"}, "Generic", "Laser"), "Laser");
-    EXPECT_EQ(escolherImpressora({}, "Generic", ""), "");
+    EXPECT_EQ(escolherImpressora(instaladas, "Generic"), "zebra_generic_text");
+    EXPECT_EQ(escolherImpressora(instaladas, "GENERIC"), "zebra_generic_text");
+    // no printer of that name: none, never the current printer in its place
+    EXPECT_EQ(escolherImpressora({"Office", "Laser"}, "Generic"), "");
+    EXPECT_EQ(escolherImpressora(instaladas, ""), "") << "an empty name matches no printer";
+    EXPECT_EQ(escolherImpressora({}, "Generic"), "");
 }
 
 TEST(PortaImpressoraTest, StationDialogIniRoundTripAndGraphicsLineFile)
