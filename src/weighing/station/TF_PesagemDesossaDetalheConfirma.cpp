@@ -658,8 +658,9 @@ void TF_PesagemDesossaDetalhe::prontoParaProxima(bool nadaGravado, bool falhou)
     TocarSom(falhou ? 1 : 0); // the error sound after a failed confirmation
     estado.Peso_Gravar = 0;
     const int forma = estado.formaEntrada;
-    // A typed weight is recorded once: the next piece is typed again.
-    if (!nadaGravado && (forma == Manual || ChkPesagemManual->isChecked()))
+    // A typed weight is recorded once: the next piece is typed again (a weight that could not be
+    // recorded stays, to be confirmed again).
+    if (!nadaGravado && !falhou && (forma == Manual || ChkPesagemManual->isChecked()))
         Edit2->clear();
     if (forma == Manual || forma == Leitor) {
         Edit2->setFocus(Qt::OtherFocusReason);
