@@ -73,9 +73,10 @@ inline const QString kPrefixoPesagemGravada = QStringLiteral("Pesagem gravada, m
 
 // How long a confirmation waits for a row another station holds (the order row above all)
 // before it gives up with kMsgOrdemOcupada: the setting "confirmacao_lock_timeout_ms"
-// (PESAGEMDESOSSA_CONFIRMACAO_LOCK_TIMEOUT_MS), 5000 ms by default; 0 or less keeps the
-// session's own lock_timeout.
-inline constexpr int kLockTimeoutConfirmacaoPadraoMs = 5000;
+// (PESAGEMDESOSSA_CONFIRMACAO_LOCK_TIMEOUT_MS); 0 or less keeps the session's own lock_timeout.
+// The default outlasts the printer's deadline for a confirmation's labels (5 s each, printed
+// while the order row is held), so a slow but working printer never makes a neighbour give up.
+inline constexpr int kLockTimeoutConfirmacaoPadraoMs = 15000;
 int lockTimeoutConfirmacaoMs();
 
 // The refusal of a stock lot that another weighing consumed in the meantime.

@@ -308,8 +308,8 @@ TEST_F(ConfirmationTest, AnOrderHeldByAnotherStationGivesUpWithItsMessage)
     EXPECT_EQ(confirmar(db(), dados(20000, 1, caixa.id), passos).desfecho,
               RecordingOutcome::Recorded);
 
-    // the wait is a module setting, a few seconds by default
-    EXPECT_EQ(lockTimeoutConfirmacaoMs(), 5000);
+    // the wait is a module setting; by default it outlasts two labels at the printer deadline
+    EXPECT_EQ(lockTimeoutConfirmacaoMs(), 15000);
     qputenv("PESAGEMDESOSSA_CONFIRMACAO_LOCK_TIMEOUT_MS", "2500");
     EXPECT_EQ(lockTimeoutConfirmacaoMs(), 2500);
     qunsetenv("PESAGEMDESOSSA_CONFIRMACAO_LOCK_TIMEOUT_MS");
