@@ -225,7 +225,7 @@ TEST_F(DatabaseLayer, AnotherThreadUsesTheSharedConnectionOneStatementAtATime)
     EXPECT_EQ(count(), 99);
 }
 
-// The probe of the issue: pieces 1, 2 and 3 in one transaction, the link lost after the second.
+// Pieces 1, 2 and 3 in one transaction, the link lost after the second: none may be recorded.
 // Nothing may run on a new session as if it were the old transaction: the third piece and the
 // commit fail until the caller rolls back; outside a transaction the own connection comes back.
 TEST_F(DatabaseLayer, LostOwnConnectionFailsEveryStatementUntilTheTransactionIsRolledBack)

@@ -6,6 +6,7 @@
 #include "labels/PrivateCups.h"
 #include "labels/SaidaEtiquetaLayoutExp.h"
 #include "labels/SaidaImpressora.h"
+#include "support/FailureText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,16 +17,6 @@
 using namespace cupstest;
 
 namespace {
-
-QString failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error &e) {
-        return QString::fromStdString(e.what());
-    }
-    return {};
-}
 
 // The printer capture of the demo: a pseudo-terminal and a TCP port, every label a file.
 class Capture

@@ -4,6 +4,7 @@
 #include "labels/PrinterPorts.h"
 #include "labels/PortaImpressora.h"
 #include "labels/PrinterTestSupport.h"
+#include "support/FailureText.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,16 +19,6 @@ using Kind = PortTarget::Kind;
 using Match = PortTarget::Match;
 
 namespace {
-
-QString failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error &e) {
-        return QString::fromStdString(e.what());
-    }
-    return {};
-}
 
 QString describe(const PortTarget &t)
 {

@@ -1,5 +1,6 @@
 // The printer routes with real files, a pseudo-terminal printer (socat) and a PDF printer.
 #include "labels/SaidaImpressora.h"
+#include "support/FailureText.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,16 +23,6 @@ QByteArray conteudo(const QString &nome)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QString falhaDe(const std::function<void()> &acao)
-{
-    try {
-        acao();
-    } catch (const std::runtime_error &e) {
-        return QString::fromStdString(e.what());
-    }
-    return {};
-}
-
 } // namespace
 
 TEST(SaidaImpressoraTest, FilePortIsRewrittenWithTheUtf8TextAndALineBreak)
@@ -46,7 +37,7 @@ TEST(SaidaImpressoraTest, FilePortIsRewrittenWithTheUtf8TextAndALineBreak)
     EXPECT_FALSE(QFile::exists(pasta.filePath("vazio")));
 
     const QString semPasta = pasta.filePath("nao/existe/COM1");
-    EXPECT_EQ(falhaDe([&] { enviarParaImpressora("^XA^XZ", semPasta); }),
+    EXPECT_EQ(failureOf([&] { enviarParaImpressora("^XA^XZ", semPasta); }),
               "Problemas ao abrir a porta " + semPasta + " da impressora !");
 }
 
@@ -97,7 +88,7 @@ TEST(SaidaImpressoraTest, PrinterObjectRouteDrawsTheLinesOnItsPrinter)
     QPrinter semSaida;
     semSaida.setOutputFormat(QPrinter::PdfFormat);
     semSaida.setOutputFileName(pasta.filePath("nao/existe.pdf"));
-    EXPECT_EQ(falhaDe([&] { imprimirTexto(semSaida, "x", "TSPRN"); }),
+    EXPECT_EQ(failureOf([&] { imprimirTexto(semSaida, "x", "TSPRN"); }),
               "Problemas ao abrir a porta TSPRN da impressora !");
 }
 
