@@ -238,6 +238,9 @@ std::optional<DestinationSlaughterRow> registroAbate(db::Database &db, qint64 id
     r.loteEtiqueta = q.field("LOTE_ETIQUETA").asString();
     r.dia = q.field("DIA").asString();
     r.idadeMinima = int(q.field("IDADE_MINIMA").asInteger());
+    r.idEspecie = q.field("ID_ESPECIE").asInteger();
+    r.idTipificacao = q.field("ID_TIPIFICACAO").asInteger();
+    r.idQualidade = q.field("ID_QUALIDADE").asInteger();
     r.idadeMaxima = int(q.field("IDADE_MAXIMA").asInteger());
     return r;
 }

@@ -64,6 +64,7 @@ struct DestinationSlaughterRow
     QString loteEtiqueta;            // LOTE_ETIQUETA: the slaughter sequence as "0000"
     QString dia;                     // DIA: the day number, or the ear tag without a day
     int idadeMinima = 0, idadeMaxima = 0;
+    qint64 idEspecie = 0, idTipificacao = 0, idQualidade = 0; // what the station's lookups show
 };
 // The carcass of that weighing, else the carcass of the lot's quartering. The origin is the
 // lot's own, else the carcass's for the side ("B" or else A), else the slaughter lot's

@@ -59,8 +59,7 @@ struct StationState
     qint64 vTaraTotalRecipiente = 0;
     bool alterandoGancheira = false;
 
-    // Left by raw-material label reading; stay at their initial values until label reading
-    // sets them.
+    // Left by raw-material label reading.
     QString CodBarra;
     qint64 id_lote_entrada = 0;
     qint64 id_registro_abate = 0;
@@ -70,6 +69,8 @@ struct StationState
     qint64 id_endereco_almoxarifado = 0;
     int minimoMesesCronologia = 0;
     int maximoMesesCronologia = 0;
+    int sobraProducao = 0;   // the box read is a production leftover (its lot parameter)
+    QString v_tipo_recepcao; // reception type of the lot's traced reception item
     bool LeuEtiquetaRastreabilidade = false;
     bool LeuProdutoCompostoBalanca = false;
     bool lendo_gancheira = false;
