@@ -183,8 +183,11 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
         ~Fecha()
         {
             dialogo->DBGrid1Model->refresh([](db::Query &q) { q.close(); });
+            dialogo->m_parametros.clear();
         }
     } fecha{this};
+    for (auto p = m_parametros.cbegin(); p != m_parametros.cend(); ++p)
+        m_query->setParam(p.key(), p.value());
     m_query->open(); // the grid shows nothing until it has opened
     DBGrid1Model->setQuery(m_query.get());
     QueryAfterOpen();

@@ -3,7 +3,10 @@
 // the row the user picks (or null when cancelled). The user narrows the list with a typed value
 // on a chosen column and comparison and re-sorts it by clicking a column title.
 
+#include "db/Value.h"
+
 #include <QDialog>
+#include <QHash>
 #include <QVariant>
 #include <memory>
 
@@ -66,6 +69,12 @@ public:
     db::Query *Query() const { return m_query.get(); }
     // The database of the lookups (the module's Database1 by default).
     void setDatabase(db::Database *database) { m_database = database; }
+    // A value the next Open's statement takes as :nome (values read from labels or typed are
+    // bound, never written into the text); Open forgets them when it returns.
+    void setParametro(const QString &nome, const db::Value &valor)
+    {
+        m_parametros.insert(nome, valor);
+    }
 
     void B_OKClick();
     void B_CancelaClick();
@@ -88,6 +97,7 @@ private:
 
     db::Database *m_database = nullptr;
     std::unique_ptr<db::Query> m_query;
+    QHash<QString, db::Value> m_parametros;
 };
 
 // The other dialogs of the family, created and freed with the module like TF_PesquisaGlobal5.

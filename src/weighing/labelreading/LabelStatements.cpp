@@ -359,7 +359,7 @@ QString lotesPorProduto()
         "   AND NOT EXISTS (SELECT 1 FROM kolva_pec.pesagem_desossa pd"
         "                   WHERE pd.id_lote_entrada = l.id_lote_entrada)"
         " GROUP BY irp.id_recepcao_produto, p.codigo_produto, l.data_producao"
-        ") lotes");
+        " ORDER BY 1, 2) lotes");
 }
 
 } // namespace weighing::labelreading::sql

@@ -11,7 +11,10 @@
 #include "shared/SharedRoutines.h"
 #include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/destination/DestinationStatements.h"
+#include "weighing/labelreading/LabelReader.h"
+#include "weighing/labelreading/TF_PesagemDesossaLeituraEtiqueta.h"
 #include "weighing/state/StationTares.h"
+#include "weighing/station/StationLabelPort.h"
 #include "weighing/station/StationRules.h"
 #include "weighing/station/StationScreenRules.h"
 #include "weighing/station/StationScreenStatements.h"
@@ -67,6 +70,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa &board, QWi
     m_modeloPrincipal = criaModeloPrincipal(this);
     DBGrid1->setModel(m_modeloPrincipal);
     liga();
+    criaLeitura();
     criaBalanca();
     ligaConfirmacao();
 }
@@ -147,6 +151,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
         int(LerParametroPcp(QStringLiteral("UTILIZA_CONTROLE_PRODUCAO")));
 
     abreBalancas(); // step 7
+    btnLeitor->setVisible(balanca->parametroPeriferico.TipoLeitor == u"S");
 
     for (db::Query *q : {&Q_Parametros, &Q_ParametrosVendas, &Q_ParametroNumeroEtiqueta}) {
         q->setParam(QStringLiteral("CODIGO_EMPRESA"), empresa());
@@ -434,6 +439,7 @@ void TF_PesagemDesossaDetalhe::closeEvent(QCloseEvent *event)
 {
     estado.Pesando = false;
     b_Liga->setChecked(false);
+    devices::fecharPorta(ComPortLeitor);
     TCF_PesagemDesossaDetalhe::closeEvent(event);
 }
 

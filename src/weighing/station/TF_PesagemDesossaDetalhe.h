@@ -13,10 +13,16 @@
 #include "weighing/station/StationProduct.h"
 #include "weighing/station/TCF_PesagemDesossaDetalhe.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 
 class QAbstractTableModel;
+
+namespace devices {
+class ComDataPacket;
+class ComPort;
+} // namespace devices
 
 namespace forms {
 class AlarmPlayer;
@@ -27,7 +33,14 @@ class TF_PesagemQuarteioImpressora;
 
 namespace weighing {
 
+namespace labelreading {
+class LabelReader;
+struct LabelRow;
+class TF_PesagemDesossaLeituraEtiqueta;
+} // namespace labelreading
+
 class TF_PesagemDesossa;
+class StationLabelPort;
 
 class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe
 {
@@ -37,8 +50,8 @@ public:
     ~TF_PesagemDesossaDetalhe() override;
 
     station::StationState estado;
-    // One path at a time: confirmations (and, as they join, label reading, pallets and
-    // reversals) take it; what arrives meanwhile is refused with mostraOcupada.
+    // One path at a time: confirmations and label reads (a hook rack with all its boxes) take
+    // it, as pallets and reversals will; what arrives meanwhile is refused with mostraOcupada.
     station::StationBusy ocupacao;
     // The busy refusal: a red line under the weights for a few seconds and the error sound.
     void mostraOcupada();
@@ -138,6 +151,28 @@ public:
     bool direitoFuncionario(const char *coluna) const;
     // End of the scale side
 
+    // Raw-material label reading
+    // Reader 1 of the station and its packet splitter (opened at show for a serial reader).
+    devices::ComPort *ComPortLeitor;
+    devices::ComDataPacket *DataPacketLeitor;
+    // The hook's label list, from its first label until the hook is weighed.
+    QPointer<labelreading::TF_PesagemDesossaLeituraEtiqueta> F_LeituraEtiqueta;
+    std::unique_ptr<labelreading::LabelReader> leitura;
+    // The single entry of every code: the serial reader's packet (Sender: its splitter), the
+    // keyboard reader's field, the typed box and the label dialog (Sender: none).
+    void DataPacketLeitorPacket(QObject *Sender, const QString &Str);
+    void LerCodigoBarraAcumulado(const QString &StringLida);
+    void Edit6Exit();
+    void btnOpClick();
+    void btnLeitorClick();
+    void ComPortLeitorAfterOpen();
+    void SpinGancheiraChange(int valor);
+    void ContinuarAposLeitura();
+    bool ValidarProcedencia();
+    // Ctrl+Shift+E: a code typed in an input box.
+    void digitaCodigoBarras();
+    // End of label reading
+
     // Confirmation
     // "F5 - &Confirma": checks the weighing, records it with its labels in one transaction and
     // readies the station for the next one. The sender is the scale's packet splitter when an
@@ -153,6 +188,24 @@ public:
     db::Value loteEtiquetaDestino, diaDestino;
 
 private:
+    friend class StationLabelPort;
+    // The confirmation itself, for a path that already holds the station (a label read).
+    void confirmacao(QObject *sender);
+    void criaLeitura();
+    // The reader modes show the label field.
+    void mostraPainelEtiqueta();
+    bool m_lendoEtiqueta = false; // a read code is being processed
+    std::unique_ptr<StationLabelPort> m_portaLeitura;
+    // Labelled hook pieces: mode 3, more than one piece, the label list open.
+    bool pecasEtiquetadas(int pecas) const;
+    bool m_pecasEtiquetadas = false; // the confirmation under way records labelled pieces
+    station::RecordedPiece pecaEtiquetada(const labelreading::LabelRow &linha, qint64 peso,
+                                          qint64 taraGancheira, bool especie) const;
+    // The raw-material lot read was produced for an item of the plan: no family check.
+    bool loteDeItemDoPlano() const;
+    // A failure's own message, shown before ".:: Erro ::.".
+    std::function<void()> mostraFalha;
+
     enum class Outcome { Refused, Stopped, NothingRecorded, Recorded, Failed };
     Outcome checaEGrava();
     // Every refusal: the error sound, the message and the refusal flags.

@@ -49,7 +49,8 @@ void TF_PesagemDesossaDetalhe::criaBalanca()
     w.Timer1 = Timer1;
     w.b_Liga = b_Liga;
     w.lblScaleStatus = lblScaleStatus;
-    // The station has no serial label reader of its own yet: reader 1 stays closed.
+    w.ComPortLeitor = ComPortLeitor;
+    w.DataPacketLeitor = DataPacketLeitor;
 
     ScaleHooks g;
     g.dados = [this] {

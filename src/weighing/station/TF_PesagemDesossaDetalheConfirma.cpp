@@ -17,6 +17,8 @@
 #include "weighing/confirmation/ConfirmationOutcome.h"
 #include "weighing/confirmation/ConfirmationValues.h"
 #include "weighing/destination/DestinationStatements.h"
+#include "weighing/labelreading/LabelReader.h"
+#include "weighing/labelreading/TF_PesagemDesossaLeituraEtiqueta.h"
 #include "weighing/state/StationTares.h"
 
 #include <QButtonGroup>
@@ -104,6 +106,11 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *sender)
         mostraOcupada();
         return;
     }
+    confirmacao(sender);
+}
+
+void TF_PesagemDesossaDetalhe::confirmacao(QObject *sender)
+{
     if (pnlParar->isVisible())
         QCoreApplication::postEvent(this, new QEvent(kEventoAtividade));
     const bool sobDemanda = balanca->parametroPeriferico.protocoloBalancaPrix == 1;
@@ -218,6 +225,10 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
         c.lado = QString::number(estado.banda);
         c.codigoEmpresa = empresa();
         c.numeroCaixa = estado.CodBarra;
+        if (const std::optional<labelreading::StockLot> &lido = leitura->Q_LoteEntrada())
+            c.loteLido = DestinationInputLot{lido->idLoteEntrada, lido->idItemTabelaPcp,
+                                             lido->idItemRecepcaoProduto, lido->numeroCaixa,
+                                             lido->idQuarteio};
         const DestinationResult d = ValidarMercadoDestino(m_db, c);
         estado.id_registro_abate = d.id_registro_abate;
         estado.id_carcaca_pesagem = d.id_carcaca_pesagem;
@@ -232,7 +243,11 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
             mensagemGrande(d.recusa->mensagem, d.recusa->tamanho);
             return Outcome::Refused;
         }
-        // The slaughter date of the box read is checked by label reading, when it is read.
+        // The slaughter date of the box read (its message is shown by the check itself).
+        if (!leitura->ConferirDataAbateCaixa()) {
+            marcaRecusa();
+            return Outcome::Refused;
+        }
     }
 
     estado.Mensagem.clear();
@@ -308,7 +323,8 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
             avisoPesagem(aviso, tamanho);
             podeGravar = false;
         }
-        // The raw-material lot read is refreshed by label reading, when it is read.
+        if (forma != Leitor)
+            leitura->reabreLoteEntrada();
     }
 
     if (podeGravar) {
@@ -345,6 +361,7 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
     const bool transacaoDaLeitura = estado.lendo_gancheira || estado.lendo_pallet;
     const bool sobDemanda = balanca->parametroPeriferico.protocoloBalancaPrix == 1;
     std::function<void()> mostraRecusa;
+    mostraFalha = nullptr;
     QStringList mensagensLayout;
     ConfirmationSteps passos;
     passos.modo = transacaoDaLeitura && m_db.ownsTransaction() ? db::TransactionMode::Savepoint
@@ -394,6 +411,11 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
         break;
     }
     case RecordingOutcome::Cancelled: {
+        // A hook rack whose box cannot be recorded is undone as a whole.
+        if (estado.lendo_gancheira)
+            estado.erroEtqGancheira = true;
+        if (mostraFalha)
+            mostraFalha();
         QMessageBox caixa(QMessageBox::Critical, kTituloErro, resultado.mensagem, QMessageBox::Ok,
                           this);
         caixa.exec();
@@ -498,6 +520,34 @@ WeighingData TF_PesagemDesossaDetalhe::dadosDaTela()
     const bool especie = pnlDadosEspecie->isVisibleTo(this);
     const QList<qint64> taras = tarasGancheiraDasPecas(campoGramas(edtTaraGancheira), m_pecas);
     const QList<qint64> pesos = pesosDasPecas(estado.Peso_Gravar, m_pecas);
+    // A composite product of another producer read on the scale leaves stock with its lot.
+    const std::optional<labelreading::StockLot> &lido = leitura->Q_LoteEntrada();
+    if (estado.LeuProdutoCompostoBalanca && lido && lido->produtoComposto) {
+        CompositeProduct c;
+        c.idLoteEntrada = lido->idLoteEntrada;
+        c.especieMovimento = lido->especieMovimento;
+        c.numeroCaixa = lido->numeroCaixa;
+        c.tipoMovimento = lido->tipoMovimento;
+        c.peso = lido->peso;
+        c.idParametroLote = lido->idParametroLote;
+        c.quantidade = lido->quantidade;
+        c.idLinhaProducao = lido->idLinhaProducao;
+        c.codigoAlmoxarifado = lido->codigoAlmoxarifado;
+        d.composto = c;
+    }
+    m_pecasEtiquetadas = pecasEtiquetadas(m_pecas);
+    if (m_pecasEtiquetadas) {
+        for (int i = 0; i < pesos.size(); ++i) {
+            const std::optional<labelreading::LabelRow> linha =
+                F_LeituraEtiqueta->qEtq.etiqueta(i + 1);
+            if (!linha)
+                throw std::runtime_error(QStringLiteral("A etiqueta %1 da gancheira não foi lida.")
+                                             .arg(i + 1)
+                                             .toStdString());
+            d.pecas.append(pecaEtiquetada(*linha, pesos[i], taras.value(i), especie));
+        }
+        return d;
+    }
     for (int i = 0; i < pesos.size(); ++i) {
         RecordedPiece p;
         p.peso = pesos[i];
@@ -522,11 +572,60 @@ WeighingData TF_PesagemDesossaDetalhe::dadosDaTela()
     return d;
 }
 
+// One labelled hook piece: its row of the hook's label list speaks for it.
+RecordedPiece TF_PesagemDesossaDetalhe::pecaEtiquetada(const labelreading::LabelRow &linha,
+                                                       qint64 peso, qint64 taraGancheira,
+                                                       bool especie) const
+{
+    RecordedPiece p;
+    p.peso = peso;
+    p.idOrdemProducao = linha.ID_ORDEM_PRODUCAO;
+    p.codigoProduto = linha.codigoProduto;
+    if (especie) {
+        p.idEspecieGado = linha.ID_ESPECIE;
+        p.idTipificacaoGado = linha.ID_TIPIFICACAO;
+        p.idQualidadeCarcaca = linha.ID_QUALIDADE;
+    }
+    p.idRegistroAbate = linha.ID_REGISTRO_ABATE;
+    p.banda = bandaGravada(linha.BANDA);
+    p.tipoPeca = linha.TIPO_PECA;
+    p.etiqueta = linha.CODBAR_ETIQUETA;
+    p.codBarra = linha.CODBAR_ETIQUETA;
+    p.idCarcacaPesagem = linha.ID_CARCACA_PESAGEM;
+    // The lot is the quartering's of this label, looked up again as the piece is recorded.
+    p.idLoteEntrada = 0;
+    p.idEnderecoLido = linha.ID_ENDERECO_ALMOXARIFADO;
+    p.taraGancheira = taraGancheira;
+    p.atualizaTaraGancheira = true;
+    return p;
+}
+
+bool TF_PesagemDesossaDetalhe::loteDeItemDoPlano() const
+{
+    const std::optional<labelreading::StockLot> &lido = leitura->Q_LoteEntrada();
+    return lido && lido->idItemTabelaPcp != 0;
+}
+
 void TF_PesagemDesossaDetalhe::checaPeca(const RecordedPiece &peca,
                                          std::function<void()> &mostraRecusa)
 {
     const qint64 numero = estado.numero_carcaca;
     const qint64 peso = peca.peso;
+    // A labelled hook piece of a species the lot does not allow aborts the whole hook.
+    if (m_pecasEtiquetadas && estado.utiliza_rendimento == 1) {
+        LotQuery lote;
+        lote.codigoEmpresa = empresa();
+        lote.usuario = estado.Usuario_conectado;
+        lote.idEspecie = peca.idEspecieGado;
+        lote.idParametroLote = estado.id_parametro_lote;
+        lote.utilizaRendimento = estado.utiliza_rendimento;
+        lote.idFamilia = familia();
+        if (!loteLiberado(m_db, lote)) {
+            const QString texto = msgLoteEspecieNaoPermitida(peca.idEspecieGado);
+            mostraFalha = [this, texto] { mensagemGrande(texto, kFonteCaixaMensagem); };
+            throw std::runtime_error(texto.toStdString());
+        }
+    }
     if (estado.utiliza_rendimento == 1) {
         QString aviso;
         int tamanho = kFonteRendimento;
@@ -536,9 +635,8 @@ void TF_PesagemDesossaDetalhe::checaPeca(const RecordedPiece &peca,
                 aviso = msgProdutoForaDaFamiliaRendimento(peca.codigoProduto, Label13->text(),
                                                           peca.tipoPeca);
         } else if (familia() != 0 && ordem("OPERACAO").asString() != u"R" &&
-                   estado.vFormaMovimentacao != u"S" &&
+                   estado.vFormaMovimentacao != u"S" && !loteDeItemDoPlano() &&
                    !produtoNaFamilia(m_db, peca.codigoProduto, familia())) {
-            // The lot read could name its plan item; reading lots is not part of the station yet.
             aviso = msgProdutoForaDaFamiliaLote(ordem("DESC_FAMILIA").asString());
             tamanho = kFonteFamilia;
             voltaAoLote = true;
@@ -555,9 +653,10 @@ void TF_PesagemDesossaDetalhe::checaPeca(const RecordedPiece &peca,
             throw ConfirmationRefused(Refusal{aviso, tamanho});
         }
     }
-    if (estado.id_registro_abate != 0 &&
-        pecaExpedida(m_db, estado.id_registro_abate, estado.banda, estado.tipo_peca, empresa(),
-                     modoComLeitor(estado.formaEntrada) ? estado.id_lote_entrada : 0)) {
+    // Each piece by its own carcass quarter (a labelled hook piece by its label's).
+    if (peca.idRegistroAbate != 0 &&
+        pecaExpedida(m_db, peca.idRegistroAbate, peca.banda, peca.tipoPeca, empresa(),
+                     modoComLeitor(estado.formaEntrada) ? peca.idLoteEntrada : 0)) {
         mostraRecusa = [this] {
             mensagemGrande(kMsgEtiquetaExpedida, kFonteCaixaMensagem);
             if (CheckBox2->isChecked()) {
@@ -617,7 +716,13 @@ void TF_PesagemDesossaDetalhe::fechaGravacao(bool gravada)
         Edit6->setEnabled(true);
         Edit6->setFocus(Qt::OtherFocusReason);
     }
-    // The label-reading dialog, once part of the station, is freed here.
+    // The hook's label list has served its weighing.
+    if (F_LeituraEtiqueta) {
+        labelreading::TF_PesagemDesossaLeituraEtiqueta *lista = F_LeituraEtiqueta;
+        F_LeituraEtiqueta = nullptr;
+        lista->hide();
+        lista->deleteLater();
+    }
     Edit6->clear();
     estado.CodBarra.clear();
     passoAposGravar(gravada, QStringLiteral("a lista de pesagens não foi atualizada"), [this] {

@@ -7,6 +7,7 @@
 #include "forms/TF_Mensagem.h"
 #include "forms/TNumEdit.h"
 #include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/labelreading/TF_PesagemDesossaLeituraEtiqueta.h"
 #include "weighing/state/StationTares.h"
 #include "weighing/station/StationScreenRules.h"
 #include "weighing/station/StationScreenStatements.h"
@@ -219,19 +220,32 @@ void TF_PesagemDesossaDetalhe::aplicaGancheira(bool manterTara)
 {
     if (!estado.alterandoGancheira) {
         const bool marcado = cbGancheira->isChecked();
-        lblGancheira->setVisible(marcado);
-        edtTaraGancheira->setVisible(marcado);
-        if (!marcado)
-            defineGramas(edtTaraGancheira, 0);
-        else if (!manterTara)
-            defineGramas(edtTaraGancheira, estado.vTaraCarretilha);
-        estado.alterandoGancheira = true;
-        // While traceability labels are read the hook rack may not change; that dialog is not
-        // part of the station yet, so the box always applies.
-        SpinGancheira->setEnabled(marcado);
-        if (!marcado)
-            SpinGancheira->setValue(1);
-        estado.alterandoGancheira = false;
+        // While the traceability labels of a hook are read the hook rack may not change: the
+        // box goes back as it was.
+        if (F_LeituraEtiqueta) {
+            estado.alterandoGancheira = true;
+            mensagemGrande(QStringLiteral("Está iniciado a leitura de Etiquetas da "
+                                          "Rastreabilidade!\rTermine esse processo para poder "
+                                          "alterar a gancheira!"),
+                           25);
+            {
+                const QSignalBlocker quieto(cbGancheira);
+                cbGancheira->setChecked(!marcado);
+            }
+            estado.alterandoGancheira = false;
+        } else {
+            lblGancheira->setVisible(marcado);
+            edtTaraGancheira->setVisible(marcado);
+            if (!marcado)
+                defineGramas(edtTaraGancheira, 0);
+            else if (!manterTara)
+                defineGramas(edtTaraGancheira, estado.vTaraCarretilha);
+            estado.alterandoGancheira = true;
+            SpinGancheira->setEnabled(marcado);
+            if (!marcado)
+                SpinGancheira->setValue(1);
+            estado.alterandoGancheira = false;
+        }
     }
     atualizaTara();
     Label22->setText(textoTara(taraTotal()));

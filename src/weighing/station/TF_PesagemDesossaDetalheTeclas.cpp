@@ -124,6 +124,10 @@ bool TF_PesagemDesossaDetalhe::FormKeyPress(QWidget *alvo, QKeyEvent *tecla)
         SpeedButton1->click();
         return true;
     }
+    if (f3Simples && alvo == Edit6 && btnOp->isVisible()) {
+        btnOp->click();
+        return true;
+    }
     // A held F5 repeats by itself: one press is one confirmation.
     if (tecla->key() == Qt::Key_F5 && tecla->isAutoRepeat())
         return true;
@@ -194,7 +198,8 @@ bool TF_PesagemDesossaDetalhe::FormKeyDown(int tecla, Qt::KeyboardModifiers modi
         b_parar->click();
         return true;
     case KeyAction::TypedCode:
-        return true; // typed barcodes belong to label reading
+        digitaCodigoBarras();
+        return true;
     }
     return false;
 }
@@ -318,6 +323,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click(int indice)
     estado.indexFormaEntradaAntigo = indice;
     estado.verifica_forma_entrada = indice != Manual;
     AjustarPainelEnderecamento();
+    mostraPainelEtiqueta();
     habilitaPaineisTara(Edit3->text());
     SelecionarRecipienteAnterior();
     setTaraRecipiente();

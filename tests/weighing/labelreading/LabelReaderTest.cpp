@@ -405,3 +405,68 @@ TEST_F(LabelReadingTest, AnOriginTheOrderDoesNotAllowStopsTheRead)
               "está permitida para esta Ordem de Produção! Procedências permitidas: (\"M I\")!");
     EXPECT_TRUE(estacao.campoEtiqueta.isEmpty());
 }
+
+// At confirmation the box's slaughter date must be the order's, unless the box was quartered
+// from a carcass (the destination checks see to it) or no destination asks for the same date.
+TEST_F(LabelReadingTest, TheBoxsSlaughterDateIsCheckedAtConfirmation)
+{
+    const QDate abate = QDate::currentDate().addDays(-1);
+    estacao.ctx.dataAbate = abate;
+    struct Case
+    {
+        const char *nome;
+        QDate dataCaixa;
+        bool quarteada;
+        int exigeDestino; // DATA_ABATE_MERCADO_DESTINO of the company
+        bool confere;
+    } const casos[] = {
+        {"same date", abate, false, 0, true},
+        {"another date", abate.addDays(-1), false, 0, false},
+        {"another date, box of a carcass's quartering", abate.addDays(-1), true, 0, true},
+        // The order sells to no destination, and the domestic default does not ask for it.
+        {"another date, no destination asks for it", abate.addDays(-1), false, 1, true},
+    };
+    exec("INSERT INTO kolva_pec.destino_abate (id_destino_abate, sigla, descricao, data_abate,"
+         " mercado_interno, tipo_destino) VALUES (90, 'MI', 'Interno', 0, 1, 'D')");
+    for (const Case &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QString("UPDATE kolva_pcp.parametros SET data_abate_mercado_destino = %1")
+                 .arg(c.exigeDestino));
+        const erp::Lot l = caixa();
+        exec(QString(
+                 "UPDATE kolva_pcp.lote_entrada SET data_abate = '%1' WHERE id_lote_entrada = %2")
+                 .arg(c.dataCaixa.toString(Qt::ISODate))
+                 .arg(l.id));
+        if (c.quarteada)
+            exec(QString("INSERT INTO kolva_pcp.quarteio (sequencial_produto, data_movimentacao,"
+                         " peso, id_registro_abate, id_lote_entrada) VALUES (%1, localtimestamp(0),"
+                         " 20, %2, %3)")
+                     .arg(produto.sequencial)
+                     .arg(erp->slaughterRecord(empresa))
+                     .arg(l.id));
+        le(l.boxNumber);
+        estacao.mostradas.clear();
+        EXPECT_EQ(leitor->ConferirDataAbateCaixa(), c.confere);
+        if (!c.confere)
+            EXPECT_EQ(unica(), "Data de Abate lido(" + c.dataCaixa.toString("dd/MM/yyyy") +
+                                   ") diferente da Matéria-Prima Informada na OP!|15");
+    }
+}
+
+// The carcass's age range comes with its label, for the destination markets that limit it.
+TEST_F(LabelReadingTest, ATraceabilityLabelBringsItsCarcassAgeRange)
+{
+    estado.formaEntrada = station::LeitorBalanca;
+    exec("INSERT INTO kolva_pec.idade (id_idade, descricao, meses_inicio, meses_fim)"
+         " VALUES (2, 'Dois dentes', 24, 30)");
+    const qint64 registro = erp->slaughterRecord(empresa);
+    exec(QString("UPDATE kolva_pec.registro_abate SET id_idade = 2 WHERE id_registro_abate = %1")
+             .arg(registro));
+    const QString r = "R" + QString::number(registro) + "11";
+    caixa({r});
+    le(r);
+    EXPECT_TRUE(estacao.mostradas.isEmpty()) << estacao.textos().join(" || ").toStdString();
+    EXPECT_EQ(estado.minimoMesesCronologia, 24);
+    EXPECT_EQ(estado.maximoMesesCronologia, 30);
+    EXPECT_EQ(estado.id_registro_abate, registro);
+}
