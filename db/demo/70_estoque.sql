@@ -1,6 +1,7 @@
 -- Demo plant: raw material in stock — boxes with labels, a pallet, a grouped lot of plan table
--- 501, a blocked box. Box numbers are 8 digits (the 8-character barcode layout); the same boxes
--- also answer to 20-character barcodes "7891" + box number + production date (DDMMYYYY).
+-- 501, a blocked box, two carcass quarters. Box numbers are 8 digits (the 8-character barcode
+-- layout); the same boxes also answer to 20-character barcodes "7891" + box number + production
+-- date (DDMMYYYY). The quarters' boxes are numbered by their 16-character traceability labels.
 
 INSERT INTO kolva_pcp.pallet (id_pallet, codigo_empresa, data_montagem, usuario_montagem, desmontar_automatico)
 VALUES (1, 1, CURRENT_DATE - 1 + time '18:00', 'supervisor_demo', 0)
@@ -47,5 +48,36 @@ SELECT 1, l.id_parametro_lote, l.codigo_almoxarifado, l.sequencial_produto, l.da
        l.id_linha_producao, l.peso, l.quantidade, l.usuario_criacao, l.id_lote_entrada, l.numero_caixa
 FROM kolva_pcp.lote_entrada l
 WHERE l.id_lote_entrada BETWEEN 1101 AND 1303
+  AND NOT EXISTS (SELECT 1 FROM kolva_ven.conta_corrente_produto c
+                  WHERE c.id_lote_entrada = l.id_lote_entrada AND c.operacao = 'E');
+
+-- Two quarters of yesterday's first carcass (hind quarters, sides A and B), boxed and labelled
+-- with their traceability labels: read in "Leitor e Balança" and weighed on the scale.
+INSERT INTO kolva_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto,
+    peso, quantidade, tipo_movimento, especie_movimento, data_validade, tipo_embalagem, tara_total,
+    tara_embalagem, tara_caixa, producao, liberado, codigo_almoxarifado, id_endereco_almoxarifado,
+    id_parametro_lote, codigo_sif, origem, data_etiqueta, data_impressa, quarteio,
+    id_linha_producao, nome_terminal, usuario_criacao) VALUES
+    (1401, 'R1000000000001A1', CURRENT_DATE - 1, 1001, 60.100, 1, 100, 'QUA', CURRENT_DATE + 9, 1, 0, 0, 0, 1, 1, 11, 111, 1, '1234', 'QA', CURRENT_DATE - 1 + time '14:00', CURRENT_DATE - 1, 1, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    (1402, 'R1000000000001B1', CURRENT_DATE - 1, 1001, 59.800, 1, 100, 'QUA', CURRENT_DATE + 9, 1, 0, 0, 0, 1, 1, 11, 111, 1, '1234', 'QA', CURRENT_DATE - 1 + time '14:05', CURRENT_DATE - 1, 1, 1, 'ESTACAO-DEMO', 'supervisor_demo')
+ON CONFLICT (id_lote_entrada) DO UPDATE
+    SET data_producao = EXCLUDED.data_producao, data_validade = EXCLUDED.data_validade,
+        data_etiqueta = EXCLUDED.data_etiqueta, data_impressa = EXCLUDED.data_impressa;
+INSERT INTO kolva_pcp.quarteio (id_quarteio, codigo_almoxarifado, id_endereco_almoxarifado,
+    sequencial_produto, id_carcaca_pesagem, data_movimentacao, peso, tara, usuario_criacao,
+    id_linha_producao, forma_pesagem, tipo_peca, id_registro_abate, banda, origem, nome_terminal,
+    id_lote_entrada) VALUES
+    (1, 11, 111, 1001, 7001, CURRENT_DATE - 1 + time '14:00', 60.100, 0, 'supervisor_demo', 1, 'Q', 1, 1000000000001, 1, 'D', 'ESTACAO-DEMO', 1401),
+    (2, 11, 111, 1001, 7001, CURRENT_DATE - 1 + time '14:05', 59.800, 0, 'supervisor_demo', 1, 'Q', 1, 1000000000001, 2, 'D', 'ESTACAO-DEMO', 1402)
+ON CONFLICT (id_quarteio) DO NOTHING;
+INSERT INTO kolva_ven.conta_corrente_produto (codigo_empresa, sequencial_lote, codigo_almoxarifado,
+    sequencial_produto, data_saldo, especie, documento, operacao, data_digitacao,
+    codigo_tipo_movimentacao, id_endereco_almoxarifado, origem, id_tabela_pcp, id_linha_producao,
+    quantidade, quantidade2, usuario, id_lote_entrada, historico)
+SELECT 1, l.id_parametro_lote, l.codigo_almoxarifado, l.sequencial_produto, l.data_producao, 'QUA',
+       l.numero_caixa, 'E', l.data_etiqueta, 100, l.id_endereco_almoxarifado, 'QA', l.id_tabela_pcp,
+       l.id_linha_producao, l.peso, l.quantidade, l.usuario_criacao, l.id_lote_entrada, l.numero_caixa
+FROM kolva_pcp.lote_entrada l
+WHERE l.id_lote_entrada IN (1401, 1402)
   AND NOT EXISTS (SELECT 1 FROM kolva_ven.conta_corrente_produto c
                   WHERE c.id_lote_entrada = l.id_lote_entrada AND c.operacao = 'E');

@@ -136,7 +136,9 @@ TEST_F(ErpDemo, LabelsMatchTheBarcodeLayoutsAndFindTheirLots)
     for (; !lots.eof(); lots.next()) {
         const QString box = lots.field("numero_caixa").asString();
         EXPECT_EQ(boxNumberOf(box), box);
-        EXPECT_EQ(boxNumberOf("7891" + box + lots.field("dia").asString()), box);
+        // Boxes numbered by the plant; quarters' boxes carry their traceability labels.
+        if (!box.startsWith('R'))
+            EXPECT_EQ(boxNumberOf("7891" + box + lots.field("dia").asString()), box);
     }
     // the grouped-lot label of plan table 501, the pallet, the blocked box
     EXPECT_EQ(count("kolva_pcp.lote_entrada l join kolva_ven.produto p using (sequencial_produto)"

@@ -5,6 +5,7 @@
 #include "HostSession.h"
 #include "ModuleHarness.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,7 @@ protected:
         if (host)
             PQfinish(host);
         sim.stop();
+        reader.stop();
         if (capture.state() != QProcess::NotRunning) {
             capture.terminate();
             capture.waitForFinished(5000);
@@ -130,6 +132,76 @@ protected:
         return nullptr;
     }
 
+    // The barcode reader of ./run: the simulator on a pseudo-terminal, which the demo station
+    // opens as its serial reader (db/demo/serial_reader.sql).
+    void startReader()
+    {
+        const QString port = env.tempRoot() + "/reader";
+        ASSERT_TRUE(reader.start(port));
+        QFile sql(QStringLiteral(ERP_DB_DIR) + "/demo/serial_reader.sql");
+        ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
+        exec(QString::fromUtf8(sql.readAll())
+                 .replace(":'porta'", "'" + QString(port).replace("'", "''") + "'"));
+    }
+
+    // The board on the demo line and today's date, its first order (601, the rear quarters)
+    // opened at the station, where `walk` runs; the station is closed afterwards.
+    void atFirstOrder(const std::function<void(QWidget *)> &walk)
+    {
+        QWidget *board = hostOpensBoard();
+        ASSERT_NE(board, nullptr);
+        auto *lines = child<QComboBox>(board, "DBLookupComboBox2");
+        const int line = lines->findText(QString::fromUtf8("Desossa Bovinos"));
+        ASSERT_GE(line, 0);
+        if (lines->currentIndex() != line) {
+            lines->setCurrentIndex(line);
+            emit lines->activated(line);
+        }
+        auto *grid = child<QTableView>(board, "cxGrid1DBBandedTableView1");
+        int order = -1;
+        for (int r = 0; r < grid->model()->rowCount() && order < 0; ++r)
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (grid->model()->index(r, c).data().toString() == "1001")
+                    order = r;
+        ASSERT_EQ(order, 0) << "the rear quarters are the board's first order";
+        grid->selectRow(order);
+        QApplication::processEvents();
+        bool ran = false;
+        QTimer waiting;
+        QObject::connect(&waiting, &QTimer::timeout, [&] {
+            QWidget *station = QApplication::activeModalWidget();
+            if (ran || !station || station->objectName() != kStation || !station->isVisible())
+                return;
+            ran = true;
+            waiting.stop();
+            station->activateWindow();
+            QApplication::setActiveWindow(station);
+            walk(station);
+            station->close();
+        });
+        waiting.start(10);
+        child<QToolButton>(board, "btnIniciar")->click();
+        ASSERT_TRUE(ran) << "the station did not open";
+    }
+
+    // The entry labels the capture has kept so far.
+    int printedEntryLabels()
+    {
+        int n = 0;
+        for (const QFileInfo &f : QDir(labels).entryInfoList({"label-*.txt"}, QDir::Files)) {
+            QFile file(f.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                n += int(QString::fromUtf8(file.readAll()).count("ENTRADA DESOSSA"));
+        }
+        return n;
+    }
+    bool consumed(const QString &box)
+    {
+        return scalar("SELECT cancelado FROM kolva_pcp.lote_entrada WHERE numero_caixa = '" + box +
+                      "'")
+                   .toInt() == 1;
+    }
+
     // The station's first row in PESAGEM_DESOSSA with what the walk-through must have recorded.
     QString recorded()
     {
@@ -164,6 +236,7 @@ protected:
 
     devtest::DeviceEnvironment env;
     devtest::SimulatorProcess sim;
+    e2e::ReaderProcess reader;
     QProcess capture;
     QString labels, oldDir;
     PGconn *host = nullptr;
@@ -243,6 +316,47 @@ TEST_F(DemoWalkthrough, FirstWeighingOfTheReadmeRecordsTheRowAndPrintsTheLabel)
     const QString text = QString::fromUtf8(label.readAll());
     EXPECT_TRUE(text.contains("ENTRADA DESOSSA")) << text.toStdString();
     EXPECT_TRUE(text.contains("Ordem: 0000601")) << text.toStdString();
+    for (const e2e::Shown &s : answers.shown)
+        ADD_FAILURE() << s.title.toStdString() << ": " << s.text.toStdString();
+}
+
+// The README's label-mode weighings: a box read in "Leitor" is recorded with the box's weight,
+// and a rear quarter's traceability label read in "Leitor e Balança" opens the weighing that the
+// scale records.
+TEST_F(DemoWalkthrough, LabelModeWeighingsOfTheReadmeRecordTheBoxAndTheQuarter)
+{
+    startDevices();
+    ASSERT_FALSE(HasFatalFailure());
+    startReader();
+    ASSERT_FALSE(HasFatalFailure());
+    Answerer answers;
+    const auto count = [&] {
+        return scalar("SELECT count(*) FROM kolva_pec.pesagem_desossa").toInt();
+    };
+    atFirstOrder([&](QWidget *station) {
+        child<QAbstractButton>(station, "rbLeitor")->click();
+        reader.scan("00000102");
+        ASSERT_TRUE(waitUntil([&] { return count() == 1; }, 15000));
+
+        child<QAbstractButton>(station, "rbLeitorBalanca")->click();
+        type(child<QLineEdit>(station, "Edit3"), "1001");
+        reader.scan("R1000000000001A1");
+        auto *f1 = child<QToolButton>(station, "SpeedButton10");
+        ASSERT_TRUE(waitUntil([&] { return f1->text() == "F1-E&ncerrar"; }))
+            << "the quarter's label opens the weighing";
+        sim.send("63.4 stable");
+        ASSERT_TRUE(waitUntil([&] { return count() == 2; }, 15000));
+    });
+    EXPECT_EQ(scalar("SELECT string_agg(concat_ws('|', w.numero, w.peso, w.forma_entrada,"
+                     " p.codigo_produto, w.etiqueta_rastreabilidade), ' ; ' ORDER BY w.numero)"
+                     " FROM kolva_pec.pesagem_desossa w"
+                     " JOIN kolva_ven.produto p USING (sequencial_produto)")
+                  .toString(),
+              "1|58.900|L|1001|00000102 ; 2|60.100|A|1001|R100000000000111");
+    EXPECT_TRUE(consumed("00000102"));
+    EXPECT_TRUE(consumed("R1000000000001A1"));
+    // One entry label per weighing (the capture may take both as one when they come close).
+    EXPECT_TRUE(waitUntil([&] { return printedEntryLabels() == 2; }, 5000)) << printedEntryLabels();
     for (const e2e::Shown &s : answers.shown)
         ADD_FAILURE() << s.title.toStdString() << ": " << s.text.toStdString();
 }

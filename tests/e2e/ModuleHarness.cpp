@@ -68,6 +68,32 @@ Answerer::Answerer()
     m_timer.start(10);
 }
 
+bool ReaderProcess::start(const QString &link)
+{
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(QStringLiteral(READER_SIM_PATH), {"--no-window", "--pty", link});
+    return m_process->waitForStarted(5000) &&
+           devtest::waitUntil([this] { return m_process->canReadLine(); });
+}
+
+void ReaderProcess::scan(const QString &code)
+{
+    m_process->write(code.toUtf8() + '\n');
+    m_process->waitForBytesWritten(1000);
+}
+
+void ReaderProcess::stop()
+{
+    if (!m_process)
+        return;
+    m_process->closeWriteChannel();
+    m_process->terminate();
+    if (!m_process->waitForFinished(3000))
+        m_process->kill();
+    m_process.reset();
+}
+
 void ModuleTest::SetUp()
 {
     DatabaseTest::SetUp();

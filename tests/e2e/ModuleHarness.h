@@ -10,6 +10,7 @@
 #include "support/LinkBreaker.h"
 
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -34,6 +35,20 @@ public:
 
 private:
     QTimer m_timer;
+};
+
+// The reader simulator as a process on a pseudo-terminal of its own: its standard input takes
+// one code per line, each scanned as the station's serial reader expects it.
+class ReaderProcess
+{
+public:
+    ~ReaderProcess() { stop(); }
+    bool start(const QString &link);
+    void scan(const QString &code);
+    void stop();
+
+private:
+    std::unique_ptr<QProcess> m_process;
 };
 
 class ModuleTest : public DatabaseTest
