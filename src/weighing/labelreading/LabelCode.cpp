@@ -1,5 +1,7 @@
 #include "weighing/labelreading/LabelCode.h"
 
+#include <algorithm>
+
 namespace weighing::labelreading {
 
 namespace {
