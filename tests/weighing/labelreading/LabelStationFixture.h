@@ -5,6 +5,7 @@
 
 #include "forms/FormParts.h"
 #include "forms/TF_Mensagem.h"
+#include "forms/TF_MensagensPesagemDesossa.h"
 #include "support/DeviceTestSupport.h"
 #include "support/StationFixture.h"
 
@@ -43,6 +44,9 @@ private:
                 ok->click();
             else
                 box->close();
+        } else if (auto *aviso = qobject_cast<forms::TF_MensagensPesagemDesossa *>(w)) {
+            textos << aviso->Label1->text();
+            aviso->B_Cancelar->click();
         } else if (auto *m = qobject_cast<forms::TF_Mensagem *>(w)) {
             if (m->pnlMsgLinhas->isVisible()) {
                 textos << m->lblPnlMsg->text();

@@ -386,3 +386,49 @@ TEST_F(LabelStation, TheLotListOfAProductReadsTheChosenLot)
     EXPECT_EQ(janelas.textos.last(), "É Necessário informar a Forma de Entrada Leitor e Balança "
                                      "para a leitura de Produtos Agrupados por Lote! ");
 }
+
+// With yield and stock control by order (version 2), the raw material weighed must belong to
+// the order's family; a lot produced for an item of the plan is taken as it is.
+TEST_F(LabelStation, ALotOfAPlanItemIsExemptFromTheFamilyCheck)
+{
+    exec(QString("UPDATE kolva.config_kolva SET utiliza_rendimento = 1, versao_controle_estoque = 2;"
+                 "UPDATE kolva_pcp.ordem_producao SET sobra = 0;"
+                 "INSERT INTO kolva_pcp.familia (id_familia, descricao) VALUES (7, 'Traseiros');"
+                 "UPDATE kolva_pcp.tabela_pcp SET id_familia = 7 WHERE id_tabela_pcp = %1;"
+                 "INSERT INTO kolva_pcp.familia_materia_prima VALUES (7, %2);"
+                 "INSERT INTO kolva_pec.especie_gado (id_especie_gado, descricao) VALUES (1, 'Bovino');"
+                 "INSERT INTO kolva_pcp.parametro_lote (id_parametro_lote, codigo_empresa,"
+                 " numero_lote, descricao) VALUES (31, %3, 300, 'Lote 300');"
+                 "INSERT INTO kolva_pcp.familia_lote VALUES (7, 31);"
+                 "INSERT INTO kolva_pcp.parametro_lote_usuario VALUES (31, current_user);"
+                 "INSERT INTO kolva_pcp.parametro_lote_especie VALUES (31, 1);"
+                 "UPDATE kolva_pcp.ordem_producao SET id_parametro_lote = 31 WHERE id_ordem_producao = %4;"
+                 "INSERT INTO kolva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp,"
+                 " sequencial_produto) VALUES (81, %1, %5)")
+             .arg(tabela)
+             .arg(erp->product(empresa).material) // the family's raw material is another product
+             .arg(empresa.codigo)
+             .arg(ordem)
+             .arg(produto.sequencial));
+    const erp::Lot avulsa = caixa();
+    const erp::Lot doPlano = caixa();
+    exec(QString("UPDATE kolva_pcp.lote_entrada SET id_item_tabela_pcp = 81 WHERE id_lote_entrada = %1")
+             .arg(doPlano.id));
+    TF_PesagemDesossaDetalhe &e = estacaoEm("L");
+    ASSERT_EQ(e.Edit4->text(), "300");
+    WindowAnswerer janelas(&e);
+    const auto le = [&](const QString &codigo) {
+        e.Edit6->setEnabled(true);
+        e.Edit6->setText(codigo);
+        e.Edit6Exit();
+    };
+    le(avulsa.boxNumber);
+    ASSERT_TRUE(waitUntil([&] { return !janelas.textos.isEmpty(); }));
+    EXPECT_EQ(janelas.textos.last(), "Produto não permitido porque não pertence à Família Traseiros!");
+    EXPECT_EQ(pesagens(), 0);
+    EXPECT_FALSE(consumido(avulsa.id));
+
+    le(doPlano.boxNumber);
+    ASSERT_TRUE(waitUntil([&] { return pesagens() == 1; })) << janelas.textos.join(" || ").toStdString();
+    EXPECT_TRUE(consumido(doPlano.id));
+}
