@@ -470,3 +470,63 @@ TEST_F(LabelReadingTest, ATraceabilityLabelBringsItsCarcassAgeRange)
     EXPECT_EQ(estado.maximoMesesCronologia, 30);
     EXPECT_EQ(estado.id_registro_abate, registro);
 }
+
+// A plan table that reads slaughter lots from labels: the label's carcass must be of the order's
+// slaughter date, and leads to the started order that consumes its slaughter lot.
+TEST_F(LabelReadingTest, ATraceabilityLabelLeadsToTheOrderOfItsSlaughterLot)
+{
+    estado.formaEntrada = station::LeitorBalanca;
+    estacao.ctx.loteAbateEtiqueta = 1;
+    const QDate abate = QDate::currentDate().addDays(-1);
+    const qint64 registro = erp->slaughterRecord(empresa, abate);
+    const QString r = "R" + QString::number(registro) + "11";
+    caixa({r});
+    const qint64 loteAbate =
+        scalar(QString("SELECT id_lote_abate FROM kolva_pec.registro_abate"
+                       " WHERE id_registro_abate = %1")
+                   .arg(registro))
+            .toLongLong();
+    const qint64 outraTabela = erp->planTable(linha);
+    const qint64 outraOrdem = erp->order(empresa, outraTabela, produto);
+    struct Case
+    {
+        const char *nome;
+        QDate dataOrdem;
+        int versao;
+        bool loteNaOrdem;
+        QString janela; // empty: the order is selected
+    } const casos[] = {
+        {"same date, the order consumes the lot", abate, 1, true, {}},
+        {"another date", abate.addDays(-1), 1, true,
+         "Data de Abate lido(" + abate.toString("dd/MM/yyyy") +
+             ") diferente da Matéria-Prima Informada na OP!|15"},
+        {"no order consumes the lot, stock by order", abate, 2, false,
+         QString("O Lote (%1) Sequência ( 1 ) deste Produto não está cadastrado na Matéria-Prima "
+                 "da OP %2! Verifique!|20")
+             .arg(loteAbate)
+             .arg(tabela)},
+    };
+    for (const Case &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QString("DELETE FROM kolva_pcp.ordem_producao_lote;"
+                     "UPDATE kolva.config_kolva SET versao_controle_estoque = %1")
+                 .arg(c.versao));
+        if (c.loteNaOrdem)
+            exec(QString("INSERT INTO kolva_pcp.ordem_producao_lote VALUES (%1, %2)")
+                     .arg(outraOrdem)
+                     .arg(loteAbate));
+        estado.versaoControleEstoque = c.versao;
+        estacao.ctx.dataAbate = c.dataOrdem;
+        estacao.ctx.ordemSelecionada = ordem;
+        estacao.mostradas.clear();
+        estacao.passos.clear();
+        le(r);
+        if (c.janela.isEmpty()) {
+            EXPECT_TRUE(estacao.passos.contains(QString("ordem %1").arg(outraOrdem)))
+                << estacao.passos.join(", ").toStdString();
+        } else {
+            EXPECT_EQ(unica(), c.janela);
+            EXPECT_FALSE(estacao.passos.contains("ContinuarAposLeitura"));
+        }
+    }
+}
