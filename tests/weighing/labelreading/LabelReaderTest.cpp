@@ -481,11 +481,10 @@ TEST_F(LabelReadingTest, ATraceabilityLabelLeadsToTheOrderOfItsSlaughterLot)
     const qint64 registro = erp->slaughterRecord(empresa, abate);
     const QString r = "R" + QString::number(registro) + "11";
     caixa({r});
-    const qint64 loteAbate =
-        scalar(QString("SELECT id_lote_abate FROM kolva_pec.registro_abate"
-                       " WHERE id_registro_abate = %1")
-                   .arg(registro))
-            .toLongLong();
+    const qint64 loteAbate = scalar(QString("SELECT id_lote_abate FROM kolva_pec.registro_abate"
+                                            " WHERE id_registro_abate = %1")
+                                        .arg(registro))
+                                 .toLongLong();
     const qint64 outraTabela = erp->planTable(linha);
     const qint64 outraOrdem = erp->order(empresa, outraTabela, produto);
     struct Case

@@ -9,6 +9,8 @@
 #include "weighing/labelreading/TF_PesagemDesossaLeituraEtiqueta.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -391,20 +393,22 @@ TEST_F(LabelStation, TheLotListOfAProductReadsTheChosenLot)
 // the order's family; a lot produced for an item of the plan is taken as it is.
 TEST_F(LabelStation, ALotOfAPlanItemIsExemptFromTheFamilyCheck)
 {
-    exec(QString("UPDATE kolva.config_kolva SET utiliza_rendimento = 1, versao_controle_estoque = 2;"
-                 "UPDATE kolva_pcp.ordem_producao SET sobra = 0;"
-                 "INSERT INTO kolva_pcp.familia (id_familia, descricao) VALUES (7, 'Traseiros');"
-                 "UPDATE kolva_pcp.tabela_pcp SET id_familia = 7 WHERE id_tabela_pcp = %1;"
-                 "INSERT INTO kolva_pcp.familia_materia_prima VALUES (7, %2);"
-                 "INSERT INTO kolva_pec.especie_gado (id_especie_gado, descricao) VALUES (1, 'Bovino');"
-                 "INSERT INTO kolva_pcp.parametro_lote (id_parametro_lote, codigo_empresa,"
-                 " numero_lote, descricao) VALUES (31, %3, 300, 'Lote 300');"
-                 "INSERT INTO kolva_pcp.familia_lote VALUES (7, 31);"
-                 "INSERT INTO kolva_pcp.parametro_lote_usuario VALUES (31, current_user);"
-                 "INSERT INTO kolva_pcp.parametro_lote_especie VALUES (31, 1);"
-                 "UPDATE kolva_pcp.ordem_producao SET id_parametro_lote = 31 WHERE id_ordem_producao = %4;"
-                 "INSERT INTO kolva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp,"
-                 " sequencial_produto) VALUES (81, %1, %5)")
+    exec(QString(
+             "UPDATE kolva.config_kolva SET utiliza_rendimento = 1, versao_controle_estoque = 2;"
+             "UPDATE kolva_pcp.ordem_producao SET sobra = 0;"
+             "INSERT INTO kolva_pcp.familia (id_familia, descricao) VALUES (7, 'Traseiros');"
+             "UPDATE kolva_pcp.tabela_pcp SET id_familia = 7 WHERE id_tabela_pcp = %1;"
+             "INSERT INTO kolva_pcp.familia_materia_prima VALUES (7, %2);"
+             "INSERT INTO kolva_pec.especie_gado (id_especie_gado, descricao) VALUES (1, 'Bovino');"
+             "INSERT INTO kolva_pcp.parametro_lote (id_parametro_lote, codigo_empresa,"
+             " numero_lote, descricao) VALUES (31, %3, 300, 'Lote 300');"
+             "INSERT INTO kolva_pcp.familia_lote VALUES (7, 31);"
+             "INSERT INTO kolva_pcp.parametro_lote_usuario VALUES (31, current_user);"
+             "INSERT INTO kolva_pcp.parametro_lote_especie VALUES (31, 1);"
+             "UPDATE kolva_pcp.ordem_producao SET id_parametro_lote = 31 WHERE id_ordem_producao = "
+             "%4;"
+             "INSERT INTO kolva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp,"
+             " sequencial_produto) VALUES (81, %1, %5)")
              .arg(tabela)
              .arg(erp->product(empresa).material) // the family's raw material is another product
              .arg(empresa.codigo)
@@ -412,7 +416,8 @@ TEST_F(LabelStation, ALotOfAPlanItemIsExemptFromTheFamilyCheck)
              .arg(produto.sequencial));
     const erp::Lot avulsa = caixa();
     const erp::Lot doPlano = caixa();
-    exec(QString("UPDATE kolva_pcp.lote_entrada SET id_item_tabela_pcp = 81 WHERE id_lote_entrada = %1")
+    exec(QString(
+             "UPDATE kolva_pcp.lote_entrada SET id_item_tabela_pcp = 81 WHERE id_lote_entrada = %1")
              .arg(doPlano.id));
     TF_PesagemDesossaDetalhe &e = estacaoEm("L");
     ASSERT_EQ(e.Edit4->text(), "300");
@@ -424,11 +429,43 @@ TEST_F(LabelStation, ALotOfAPlanItemIsExemptFromTheFamilyCheck)
     };
     le(avulsa.boxNumber);
     ASSERT_TRUE(waitUntil([&] { return !janelas.textos.isEmpty(); }));
-    EXPECT_EQ(janelas.textos.last(), "Produto não permitido porque não pertence à Família Traseiros!");
+    EXPECT_EQ(janelas.textos.last(),
+              "Produto não permitido porque não pertence à Família Traseiros!");
     EXPECT_EQ(pesagens(), 0);
     EXPECT_FALSE(consumido(avulsa.id));
 
     le(doPlano.boxNumber);
-    ASSERT_TRUE(waitUntil([&] { return pesagens() == 1; })) << janelas.textos.join(" || ").toStdString();
+    ASSERT_TRUE(waitUntil([&] { return pesagens() == 1; }))
+        << janelas.textos.join(" || ").toStdString();
     EXPECT_TRUE(consumido(doPlano.id));
+}
+
+// "&Leitor": the serial reader's port is set anew, kept in PORT.INI, and read from at once.
+TEST_F(LabelStation, TheReaderButtonMovesTheSerialReaderToAnotherPort)
+{
+    leitorSerial();
+    TF_PesagemDesossaDetalhe &e = estacaoEm("L");
+    ASSERT_TRUE(e.btnLeitor->isVisible());
+    devtest::PtyPair outro(env.tempRoot(), QStringLiteral("outro"));
+    ASSERT_TRUE(outro.start());
+    WindowAnswerer janelas(&e);
+    janelas.acao = [&](QWidget *w) {
+        if (w->objectName() == "ReaderPortDialog") {
+            w->findChild<QComboBox *>("cmbPorta")->setCurrentText(outro.end2());
+            static_cast<QDialog *>(w)->accept();
+        }
+    };
+    e.btnLeitor->click();
+    EXPECT_EQ(e.ComPortLeitor->port(), outro.end2());
+    ASSERT_TRUE(e.ComPortLeitor->connected());
+    QFile ini(env.workFolder() + "PORT.INI");
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(ini.readAll()).contains(outro.end2()));
+
+    const erp::Lot l = caixa();
+    QFile porta(outro.end1());
+    ASSERT_TRUE(porta.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    porta.write(l.boxNumber.toLatin1() + "\r");
+    porta.close();
+    EXPECT_TRUE(waitUntil([&] { return consumido(l.id); }));
 }
