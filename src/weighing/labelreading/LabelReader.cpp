@@ -139,6 +139,7 @@ void LabelReader::DataPacketLeitorPacket(const QString &str)
         m_estado.id_carcaca_pesagem = m_estado.id_registro_abate = 0;
         atualizaContexto();
         m_cfg = lerConfiguracao(m_db, m_ctx.codigoEmpresa, m_ctx.idLinhaProducao);
+        // These settings stand for the whole read: its checks and the confirmation it runs.
         struct Leitura
         {
             bool &lida;
