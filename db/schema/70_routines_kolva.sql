@@ -20,9 +20,12 @@ LANGUAGE sql STABLE AS $$
            THEN 1 ELSE 0 END
 $$;
 
--- The release right: 1 when the role is a member of kolva_supervisor.
+-- The release right: 1 when the role is a member of kolva_supervisor. The module asks it on the
+-- supervisor's own session, for current_user; which role counts is decided here, by the
+-- database's administrators, and no setting of the session changes what the names resolve to.
 CREATE OR REPLACE FUNCTION kolva.usuario_supervisor(p_usuario text) RETURNS numeric
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, pg_temp AS $$
     SELECT CASE WHEN EXISTS (
                SELECT 1 FROM pg_roles r
                WHERE r.rolname = p_usuario
