@@ -235,7 +235,7 @@ QStringList LocalProducaoUsuario()
         QStringLiteral("  from kolva_pcp.parametros p, kolva_pcp.local_producao_usuario t"),
         QStringLiteral(" where p.id_parametros = t.id_parametros"),
         QStringLiteral("   and p.codigo_empresa = :codigo_empresa"),
-        QStringLiteral("   and upper(t.usuario) = upper(current_user)"),
+        QStringLiteral("   and t.usuario = current_user"),
     };
 }
 

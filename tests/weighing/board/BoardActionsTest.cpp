@@ -20,6 +20,12 @@ TEST_F(BoardTest, ProductionPlaceOfTheCompanyAndOfTheUser)
     EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), -1);
     localProducao(7, false);
     EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), -1); // a place, but not the user's
+    // the place of a stored name in another case belongs to another role
+    exec("INSERT INTO kolva_pcp.local_producao (id_local_producao, id_parametros, descricao)"
+         " VALUES (9, 1, 'Local 9');"
+         "INSERT INTO kolva_pcp.local_producao_usuario (id_parametros, usuario, id_local_producao)"
+         " VALUES (1, upper(current_user), 9)");
+    EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), -1);
     localProducao(8, true);
     EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), 8);
 

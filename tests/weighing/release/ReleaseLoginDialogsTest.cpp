@@ -139,13 +139,19 @@ TEST_F(ReleaseDialogs, VerificaSenhaLetsAWrongPasswordBeTypedAgain)
         respondeMensagem(&segunda, QMessageBox::Ok, &dialogo);
         dialogo.SpeedButton2->click();
         EXPECT_TRUE(dialogo.isVisible());
-        dialogo.Usuario->setText(supervisor);
+        // the user name keeps its typed case when the box is left (role names are
+        // case-sensitive): Enter moves on to the password
+        dialogo.Usuario->setFocus();
+        dialogo.Usuario->clear();
+        QTest::keyClicks(dialogo.Usuario, supervisor);
+        QTest::keyClick(dialogo.Usuario, Qt::Key_Return);
+        EXPECT_EQ(dialogo.Usuario->text(), supervisor);
         dialogo.Senha->setText(senhaSupervisor);
         QTest::keyClick(dialogo.Senha, Qt::Key_Return);
     });
     const int resultado = dialogo.exec();
-    EXPECT_EQ(primeira, kMsgSenhaNaoConfere);
-    EXPECT_EQ(segunda, kMsgSemPermissaoLiberacao);
+    EXPECT_EQ(primeira, "Senha e usuário não combinam !");
+    EXPECT_EQ(segunda, "Usuário sem permissão para liberação!");
     EXPECT_TRUE(dialogo.Conectou);
     EXPECT_EQ(resultado, QDialog::Accepted);
     EXPECT_EQ(dialogo.Usuario->text(), supervisor); // the caller reads the user from here
