@@ -56,7 +56,6 @@ CREATE TRIGGER clausula_in_dados_sessao BEFORE INSERT OR UPDATE ON kolva.clausul
 
 -- Users reach the rows only through the views.
 REVOKE ALL ON kolva.kolva_session_dados, kolva.clausula_in_dados FROM PUBLIC;
-GRANT SELECT, INSERT, UPDATE, DELETE ON kolva.kolva_session, kolva.clausula_in TO kolva_user;
 
 -- config_kolva: one row of company-independent switches.
 CREATE TABLE IF NOT EXISTS kolva.config_kolva (
@@ -68,7 +67,6 @@ CREATE TABLE IF NOT EXISTS kolva.config_kolva (
 );
 -- The configuration is one row.
 CREATE UNIQUE INDEX IF NOT EXISTS config_kolva_uma_linha ON kolva.config_kolva ((true));
-GRANT SELECT ON kolva.config_kolva TO kolva_user;
 
 -- empresa: the companies.
 CREATE TABLE IF NOT EXISTS kolva_fis.empresa (
@@ -78,7 +76,6 @@ CREATE TABLE IF NOT EXISTS kolva_fis.empresa (
     nome_fantasia  varchar(100),
     sif            varchar(10)                      -- the plant's federal inspection number
 );
-GRANT SELECT ON kolva_fis.empresa TO kolva_user;
 
 -- PKG_KOLVA: the current company is session state that survives commits.
 CREATE OR REPLACE PROCEDURE kolva.pkg_kolva__set_empresa(p_empresa numeric)
@@ -109,5 +106,3 @@ BEGIN
 END
 $$;
 
-GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA kolva TO kolva_user;
-GRANT EXECUTE ON ALL PROCEDURES IN SCHEMA kolva TO kolva_user;

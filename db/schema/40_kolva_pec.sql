@@ -201,6 +201,17 @@ CREATE TABLE IF NOT EXISTS kolva_pec.pesagem_desossa_log (
     liberacao              numeric(1)    DEFAULT 0,
     id_ordem_producao      bigint
 );
+-- Who released what, beyond the ERP's own columns (username is the operator, data the
+-- station's clock): the supervisor's login that released (null when nobody did), the station,
+-- the server's time (stamped by a trigger whatever the client sends; null on rows written before
+-- the column existed), and the weight with the limits it broke.
+ALTER TABLE kolva_pec.pesagem_desossa_log
+    ADD COLUMN IF NOT EXISTS usuario_liberacao varchar(63),
+    ADD COLUMN IF NOT EXISTS nome_terminal     varchar(100),
+    ADD COLUMN IF NOT EXISTS data_servidor     timestamp(0),
+    ADD COLUMN IF NOT EXISTS peso              numeric(12,3),
+    ADD COLUMN IF NOT EXISTS peso_minimo       numeric(12,3),
+    ADD COLUMN IF NOT EXISTS peso_maximo       numeric(12,3);
 
 -- pesagem_desossa_saida_auto: weighings linked to the lots of automatic production exit.
 CREATE TABLE IF NOT EXISTS kolva_pec.pesagem_desossa_saida_auto (

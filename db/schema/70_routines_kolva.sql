@@ -20,9 +20,12 @@ LANGUAGE sql STABLE AS $$
            THEN 1 ELSE 0 END
 $$;
 
--- The release right: 1 when the role is a member of kolva_supervisor.
+-- The release right: 1 when the role is a member of kolva_supervisor. The module asks it on the
+-- supervisor's own session, for current_user; which role counts is decided here, by the
+-- database's administrators, and no setting of the session changes what the names resolve to.
 CREATE OR REPLACE FUNCTION kolva.usuario_supervisor(p_usuario text) RETURNS numeric
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, pg_temp AS $$
     SELECT CASE WHEN EXISTS (
                SELECT 1 FROM pg_roles r
                WHERE r.rolname = p_usuario
@@ -197,15 +200,19 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce(nullif(current_setting('pkg_rpl.replication_mode', true), '')::numeric, 0)
 $$;
 
--- Trigger: queues the changed row's key (the column named by the trigger's argument).
+-- Trigger: queues the changed row's key (the column named by the trigger's argument). The queue
+-- belongs to the replication job: the trigger writes it with its owner's rights, and the users
+-- whose changes it records have none on it.
 CREATE OR REPLACE FUNCTION kolva.registra_replicacao() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_linha jsonb := to_jsonb(CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END);
 BEGIN
     IF kolva.pkg_rpl__replication_mode() = 0 THEN
-        INSERT INTO kolva.log_replicacao (tabela, chave, operacao)
-        VALUES (TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME, v_linha ->> TG_ARGV[0], left(TG_OP, 1));
+        -- the login that made the change, not the trigger's owner
+        INSERT INTO kolva.log_replicacao (tabela, chave, operacao, usuario)
+        VALUES (TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME, v_linha ->> TG_ARGV[0], left(TG_OP, 1),
+                session_user);
     END IF;
     RETURN NULL;
 END

@@ -119,9 +119,11 @@ BEGIN
 END
 $$;
 
--- PKG_LAYOUT_EXP.SETAR_DATA_UTILIZACAO: stamps the last use of a label or export layout.
+-- PKG_LAYOUT_EXP.SETAR_DATA_UTILIZACAO: stamps the last use of a label or export layout. Layouts
+-- are read-only to operators (a layout's statement runs at every station): the routine stamps
+-- this one column with its owner's rights.
 CREATE OR REPLACE PROCEDURE kolva_ven.pkg_layout_exp__setar_data_utilizacao(p_id_layout_exp numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     UPDATE kolva_ven.layout_exp SET data_utilizacao = clock_timestamp()::timestamp(0)
     WHERE id_layout_exp = p_id_layout_exp;

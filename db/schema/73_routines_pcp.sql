@@ -470,10 +470,11 @@ $$;
 
 -- ---------------------------------------------------------------------------------------------
 -- PKG_PARAMETRO_BALANCA_ITEM.SETAR_PORTA_SERIAL_BALANCA: stores the serial port on which the
--- station found its scale.
+-- station found its scale. The station parameters are read-only to operators: the routine
+-- changes this one column with its owner's rights.
 CREATE OR REPLACE PROCEDURE kolva_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca(
     p_id_parametro_balanca_item numeric, p_porta text)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF nullif(btrim(p_porta), '') IS NULL THEN
         RAISE EXCEPTION 'Porta serial da balança não informada.';

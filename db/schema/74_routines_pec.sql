@@ -85,6 +85,37 @@ CREATE TRIGGER pesagem_desossa_excluida AFTER DELETE ON kolva_pec.pesagem_desoss
     FOR EACH ROW EXECUTE FUNCTION kolva_pec.pesagem_desossa_excluida();
 
 -- ---------------------------------------------------------------------------------------------
+-- The release and approval log is a record: rows are added, never changed or removed. The
+-- privileges keep the module's users from it; these triggers refuse it to everyone else too (an
+-- administrator who must correct the log disables them on purpose). The server's time of a new
+-- row is the server's own.
+CREATE OR REPLACE FUNCTION kolva_pec.pesagem_desossa_log_inclusao() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    NEW.data_servidor := clock_timestamp()::timestamp(0);
+    RETURN NEW;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION kolva_pec.pesagem_desossa_log_somente_inclusao() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    RAISE EXCEPTION 'O registro de liberações da desossa não pode ser alterado nem excluído.'
+        USING ERRCODE = 'insufficient_privilege';
+END
+$$;
+
+DROP TRIGGER IF EXISTS pesagem_desossa_log_inclusao ON kolva_pec.pesagem_desossa_log;
+CREATE TRIGGER pesagem_desossa_log_inclusao BEFORE INSERT ON kolva_pec.pesagem_desossa_log
+    FOR EACH ROW EXECUTE FUNCTION kolva_pec.pesagem_desossa_log_inclusao();
+DROP TRIGGER IF EXISTS pesagem_desossa_log_somente_inclusao ON kolva_pec.pesagem_desossa_log;
+CREATE TRIGGER pesagem_desossa_log_somente_inclusao BEFORE UPDATE OR DELETE ON kolva_pec.pesagem_desossa_log
+    FOR EACH ROW EXECUTE FUNCTION kolva_pec.pesagem_desossa_log_somente_inclusao();
+DROP TRIGGER IF EXISTS pesagem_desossa_log_sem_truncate ON kolva_pec.pesagem_desossa_log;
+CREATE TRIGGER pesagem_desossa_log_sem_truncate BEFORE TRUNCATE ON kolva_pec.pesagem_desossa_log
+    FOR EACH STATEMENT EXECUTE FUNCTION kolva_pec.pesagem_desossa_log_somente_inclusao();
+
+-- ---------------------------------------------------------------------------------------------
 -- PKG_PESAGEM_DESOSSA.INCLUIR_REGISTROS_PALLET: records a pallet read in reader mode: one
 -- weighing per box of the pallet not weighed yet (its label weight, into the order of the plan
 -- table whose raw material is the box's product), each box consumed from stock.

@@ -145,9 +145,38 @@ void Database::open()
 
 std::vector<std::pair<QByteArray, QByteArray>> Database::serverKeywords() const
 {
+    static const QSet<QByteArray> kept = {
+        "host",
+        "hostaddr",
+        "port",
+        "dbname",
+        "sslmode",
+        "sslrootcert",
+        "sslcrl",
+        "sslcrldir",
+        "sslsni",
+        "requirepeer",
+        "gssencmode",
+        "krbsrvname",
+        "channel_binding",
+        "ssl_min_protocol_version",
+        "ssl_max_protocol_version",
+        "connect_timeout",
+    };
+    std::vector<std::pair<QByteArray, QByteArray>> out;
     if (!m_conn)
-        return {};
-    return {{"host", PQhost(m_conn)}, {"port", PQport(m_conn)}, {"dbname", PQdb(m_conn)}};
+        return out;
+    PQconninfoOption *options = PQconninfo(m_conn);
+    for (PQconninfoOption *o = options; o && o->keyword; ++o)
+        if (o->val && *o->val && kept.contains(QByteArray(o->keyword)))
+            out.emplace_back(o->keyword, o->val);
+    PQconninfoFree(options);
+    return out;
+}
+
+bool Database::usedPassword() const
+{
+    return m_conn && PQconnectionUsedPassword(m_conn) == 1;
 }
 
 void Database::open(const std::vector<std::pair<QByteArray, QByteArray>> &overrides)

@@ -85,8 +85,14 @@ public:
     // The same, with keywords that override the list for this connection only (a password
     // given this way is not kept).
     void open(const std::vector<std::pair<QByteArray, QByteArray>> &overrides);
-    // host, port and dbname of the live connection (adopted or own); empty when unconnected.
+    // What another login on the same server must keep of the live connection (adopted or own):
+    // where the server is (host, hostaddr, port, dbname) and how the link is secured (TLS mode,
+    // root certificate, revocation lists, protocol versions, GSS encryption, channel binding,
+    // the server's expected peer). Never the user, the password or the client certificate,
+    // which belong to this login. Empty when unconnected.
     std::vector<std::pair<QByteArray, QByteArray>> serverKeywords() const;
+    // The server asked this connection for a password (false under trust, peer or ident).
+    bool usedPassword() const;
     // Closes an own connection, or lets go of an adopted one.
     void close();
     bool isConnected() const;

@@ -2,6 +2,7 @@
 
 #include "db/DatabaseError.h"
 #include "db/Query.h"
+#include "forms/FormParts.h"
 #include "forms/TF_MensagensPesagemDesossa.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "shared/DataModuleLibrary.h"
@@ -70,9 +71,7 @@ void moduleLoaded()
     DataModule_Library = new TDataModule_Library(QCoreApplication::instance());
     // The weight-release message asks for a supervisor's login.
     forms::TF_MensagensPesagemDesossa::setLoginLiberacao([](QWidget *janela) {
-        weighing::TF_LoginLiberacaoPesagemDesossa login(janela);
-        login.exec();
-        return login.Conected;
+        return weighing::pedeLiberacao(forms::baseDeDados(nullptr), janela);
     });
 }
 

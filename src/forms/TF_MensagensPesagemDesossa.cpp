@@ -92,12 +92,12 @@ bool TF_MensagensPesagemDesossa::temLoginLiberacao()
     return bool(loginInstalado());
 }
 
-bool TF_MensagensPesagemDesossa::executaLoginLiberacao()
+std::optional<QString> TF_MensagensPesagemDesossa::executaLoginLiberacao()
 {
     const LoginLiberacao login = loginInstalado();
     if (!login) {
         qWarning("pesagemdesossa: the release login is not installed; the weight stays refused");
-        return false;
+        return std::nullopt;
     }
     return login(this);
 }
@@ -115,9 +115,9 @@ void TF_MensagensPesagemDesossa::B_ContinuarClick()
         TF_MensagensPesagemDesossa *janela;
         ~Libera() { janela->Cancelou = false; } // also after a refused login
     } libera{this};
-    if (executaLoginLiberacao()) {
+    if (const std::optional<QString> supervisor = executaLoginLiberacao()) {
         if (GravaLog)
-            GravaLog();
+            GravaLog(*supervisor);
         close();
     }
 }
@@ -127,7 +127,7 @@ void TF_MensagensPesagemDesossa::B_CancelarClick()
     Cancelou = true;
     close();
     if (GravaLog)
-        GravaLog();
+        GravaLog(QString());
 }
 
 void TF_MensagensPesagemDesossa::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 #include "forms/TF_Global_Form5.h"
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QToolButton;
@@ -35,15 +36,17 @@ class TF_MensagensPesagemDesossa : public TCF_MensagensPesagemDesossa
     Q_OBJECT
 public:
     // The supervisor's release login (TF_LoginLiberacaoPesagemDesossa), shown modally and
-    // owned by `janela`; true when a supervisor released the weight.
-    using LoginLiberacao = std::function<bool(QWidget *janela)>;
+    // owned by `janela`: the login of the supervisor who released the weight, or nothing (the
+    // login itself tells the supervisor why).
+    using LoginLiberacao = std::function<std::optional<QString>(QWidget *janela)>;
 
     explicit TF_MensagensPesagemDesossa(QWidget *parent = nullptr);
 
     // True when the weight was not released; the station reads it after the window closes.
     bool Cancelou = false;
-    // The station's approval log (GravaLog): written on release and on cancel.
-    std::function<void()> GravaLog;
+    // The station's approval log (GravaLog): written on release, with the login of the
+    // supervisor who released, and on cancel, with an empty one.
+    std::function<void(const QString &liberadoPor)> GravaLog;
 
     // The release login is installed by the module's release-login screen. Until then
     // "&Continuar" is answered like a refused login: the window stays open.
@@ -58,7 +61,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool executaLoginLiberacao();
+    std::optional<QString> executaLoginLiberacao();
 };
 
 } // namespace forms

@@ -433,11 +433,15 @@ TEST_F(ErpCatalog, RolesNestAndUsersReachTheirRows)
     EXPECT_EQ(
         scalar("select count(*) from pg_roles where rolname like 'kolva%' and rolcanlogin").toInt(),
         0);
-    // the module's user writes weighings and lots, and reaches session rows only through views
+    // every user of the module reads, and reaches session rows only through their views; the
+    // operators write weighings and consume lots, and draw from sequences without setting them
     EXPECT_TRUE(
-        scalar("select has_table_privilege('kolva_user', 'kolva_pec.pesagem_desossa', 'INSERT')"
-               " and has_table_privilege('kolva_user', 'kolva_pcp.lote_entrada', 'UPDATE')"
-               " and has_sequence_privilege('kolva_user', 'kolva_pcp.sq_numero_caixa', 'USAGE')"
+        scalar("select has_table_privilege('kolva_user', 'kolva_pec.pesagem_desossa', 'SELECT')"
+               " and has_table_privilege('kolva_operador', 'kolva_pec.pesagem_desossa', 'INSERT')"
+               " and has_column_privilege('kolva_operador', 'kolva_pcp.lote_entrada',"
+               "     'cancelado', 'UPDATE')"
+               " and has_sequence_privilege('kolva_operador', 'kolva_pcp.sq_numero_caixa',"
+               "     'USAGE')"
                " and has_table_privilege('kolva_user', 'kolva.kolva_session', 'DELETE')"
                " and has_function_privilege('kolva_user',"
                "     'kolva_pcp.pkg_lote_entrada__gera_numero_caixa(numeric)', 'EXECUTE')")
@@ -446,7 +450,11 @@ TEST_F(ErpCatalog, RolesNestAndUsersReachTheirRows)
         scalar("select has_table_privilege('kolva_user', 'kolva.kolva_session_dados', 'SELECT')"
                " or has_table_privilege('kolva_user', "
                "'kolva_fis.inconsistencia_contabilizacao_dados', 'SELECT')"
-               " or has_table_privilege('kolva_user', 'kolva.config_kolva', 'UPDATE')")
+               " or has_table_privilege('kolva_operador', 'kolva.config_kolva', 'UPDATE')"
+               " or has_table_privilege('kolva_user', 'kolva_pec.pesagem_desossa', 'INSERT')"
+               " or has_table_privilege('kolva_operador', 'kolva_pcp.lote_entrada', 'UPDATE')"
+               " or has_sequence_privilege('kolva_operador', 'kolva_pcp.sq_numero_caixa',"
+               "     'UPDATE')")
             .toBool());
 }
 

@@ -45,15 +45,19 @@ protected:
         loadDemo();
         if (HasFatalFailure())
             return;
-        // The test's login works as the demo operator: it gets exactly the operator's grants.
-        exec("INSERT INTO kolva_pcp.parametro_lote_usuario (id_parametro_lote, usuario)"
-             " SELECT id_parametro_lote, current_user FROM kolva_pcp.parametro_lote_usuario"
-             " WHERE usuario = 'operador_demo';"
-             "INSERT INTO kolva_pcp.usuario_linha_producao (usuario, id_linha_producao)"
-             " SELECT current_user, id_linha_producao FROM kolva_pcp.usuario_linha_producao"
-             " WHERE usuario = 'operador_demo';"
-             "UPDATE kolva_rh.funcionario SET username = current_user"
-             " WHERE username = 'operador_demo'");
+        // A login of the test's own works as the demo operator: a member of the operators'
+        // role, with exactly their grants (the demo's company is granted to kolva_user), and the
+        // demo operator's lines, lots and employee row.
+        operador = createLogin("op", "senha-op", {"kolva_operador"});
+        exec(QString("INSERT INTO kolva_pcp.parametro_lote_usuario (id_parametro_lote, usuario)"
+                     " SELECT id_parametro_lote, '%1' FROM kolva_pcp.parametro_lote_usuario"
+                     " WHERE usuario = 'operador_demo';"
+                     "INSERT INTO kolva_pcp.usuario_linha_producao (usuario, id_linha_producao)"
+                     " SELECT '%1', id_linha_producao FROM kolva_pcp.usuario_linha_producao"
+                     " WHERE usuario = 'operador_demo';"
+                     "UPDATE kolva_rh.funcionario SET username = '%1'"
+                     " WHERE username = 'operador_demo'")
+                 .arg(operador));
         qputenv("ClientName", "ESTACAO-DEMO");
         oldDir = QDir::currentPath();
     }
@@ -121,7 +125,10 @@ protected:
     // The host connects, writes its session rows, syncs and opens the board.
     QWidget *hostOpensBoard()
     {
-        host = openRawConnection();
+        const QByteArray info = QString("dbname=%1 user=%2 password=senha-op passfile=/dev/null")
+                                    .arg(databaseName(), operador)
+                                    .toUtf8();
+        host = PQconnectdb(info.constData());
         EXPECT_EQ(PQstatus(host), CONNECTION_OK) << PQerrorMessage(host);
         host::writeSessionRows(host, {});
         dbSync(nullptr, host, nullptr);
@@ -238,7 +245,7 @@ protected:
     devtest::SimulatorProcess sim;
     e2e::ReaderProcess reader;
     QProcess capture;
-    QString labels, oldDir;
+    QString labels, oldDir, operador;
     PGconn *host = nullptr;
 };
 

@@ -143,8 +143,8 @@ TEST_F(MessageWindows, ImpressaoEtiquetasMensagemAnswers)
 TEST_F(MessageWindows, ReleaseMessageCancelWritesTheLogAndLeavesCancelou)
 {
     TF_MensagensPesagemDesossa janela;
-    int logs = 0;
-    janela.GravaLog = [&] { ++logs; };
+    QStringList logs; // who released, per log row
+    janela.GravaLog = [&](const QString &liberadoPor) { logs.append(liberadoPor); };
     janela.Label1->setText("Peso Inválido !!! 31,20 acima do peso máximo 30,00");
     formtest::whenModal([&](QWidget *) {
         EXPECT_FALSE(janela.Panel_ToolBar->isVisible());
@@ -155,7 +155,7 @@ TEST_F(MessageWindows, ReleaseMessageCancelWritesTheLogAndLeavesCancelou)
     });
     janela.exec();
     EXPECT_TRUE(janela.Cancelou);
-    EXPECT_EQ(logs, 1);
+    EXPECT_EQ(logs, QStringList{QString()}); // one row, released by nobody
 }
 
 TEST_F(MessageWindows, ReleaseMessageRefusedLoginStaysOpenAndAcceptedLoginReleases)
@@ -163,13 +163,13 @@ TEST_F(MessageWindows, ReleaseMessageRefusedLoginStaysOpenAndAcceptedLoginReleas
     ASSERT_FALSE(TF_MensagensPesagemDesossa::temLoginLiberacao());
     for (const int login : {0, 1, 2}) { // not installed, refused, accepted
         TF_MensagensPesagemDesossa janela;
-        int logs = 0;
+        QStringList logs;
         QWidget *dono = nullptr;
-        janela.GravaLog = [&] { ++logs; };
+        janela.GravaLog = [&](const QString &liberadoPor) { logs.append(liberadoPor); };
         if (login > 0)
             TF_MensagensPesagemDesossa::setLoginLiberacao([&](QWidget *w) {
                 dono = w;
-                return login == 2;
+                return login == 2 ? std::optional<QString>("supervisora") : std::nullopt;
             });
         formtest::whenModal([&](QWidget *) {
             janela.B_Continuar->click();
@@ -177,12 +177,12 @@ TEST_F(MessageWindows, ReleaseMessageRefusedLoginStaysOpenAndAcceptedLoginReleas
                 return;
             EXPECT_TRUE(janela.isVisible());
             EXPECT_FALSE(janela.Cancelou);
-            EXPECT_EQ(logs, 0);
+            EXPECT_TRUE(logs.isEmpty());
             janela.close(); // any other way out leaves the weight refused
         });
         janela.exec();
         EXPECT_EQ(janela.Cancelou, login != 2) << login;
-        EXPECT_EQ(logs, login == 2 ? 1 : 0) << login;
+        EXPECT_EQ(logs, login == 2 ? QStringList{"supervisora"} : QStringList()) << login;
         if (login > 0) {
             EXPECT_EQ(dono, &janela);
         }

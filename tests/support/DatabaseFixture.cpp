@@ -101,6 +101,14 @@ std::unique_ptr<db::Database> DatabaseTest::connectAgain()
     return other;
 }
 
+std::unique_ptr<db::Database> DatabaseTest::connectAs(const QString &login, const QString &password)
+{
+    auto other = std::make_unique<db::Database>();
+    other->setParams(connectionParams() << QStringLiteral("USER NAME=") + login);
+    other->open({{"password", password.toUtf8()}, {"passfile", "/dev/null"}});
+    return other;
+}
+
 pg_conn *DatabaseTest::openRawConnection()
 {
     const QByteArray info = "dbname=" + m_name.toUtf8();

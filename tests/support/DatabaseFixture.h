@@ -21,6 +21,8 @@ protected:
 
     // A further session on the same database, for tests with two stations or two hosts.
     std::unique_ptr<db::Database> connectAgain();
+    // A session of a login (from createLogin) on the test database: what that login may do.
+    std::unique_ptr<db::Database> connectAs(const QString &login, const QString &password);
     // libpq keyword/value parameter lines for the test database, as BDE-style lines.
     QStringList connectionParams() const;
     // A raw libpq connection to the test database, for tests that play the host.

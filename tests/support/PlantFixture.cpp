@@ -16,19 +16,20 @@ void PlantTest::SetUp()
          "CALL kolva.pkg_kolva__set_empresa(1)");
 }
 
-void PlantTest::TearDown()
-{
-    if (!papelLiberacao.isEmpty())
-        qunsetenv("PESAGEMDESOSSA_RELEASE_ROLE");
-    DatabaseTest::TearDown();
-}
-
 void PlantTest::criaPapeisDeLiberacao()
 {
-    papelLiberacao = createRole("liberacao");
-    supervisor = createLogin("sup", senhaSupervisor, {papelLiberacao});
-    operador = createLogin("op", senhaOperador);
-    qputenv("PESAGEMDESOSSA_RELEASE_ROLE", papelLiberacao.toUtf8());
+    supervisor = createLogin("sup", senhaSupervisor, {"kolva_supervisor"});
+    operador = createLogin("op", senhaOperador, {"kolva_operador"});
+}
+
+void PlantTest::acessoDoLogin(const QString &login)
+{
+    exec(QString("INSERT INTO kolva.usuario_empresa (usuario, codigo_empresa) VALUES ('%1', %2);"
+                 "INSERT INTO kolva_pcp.usuario_linha_producao (usuario, id_linha_producao)"
+                 " VALUES ('%1', %3)")
+             .arg(login)
+             .arg(empresa.codigo)
+             .arg(linha));
 }
 
 db::Query PlantTest::lista(const BoardFilter &filtro)

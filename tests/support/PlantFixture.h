@@ -15,12 +15,13 @@ class PlantTest : public DatabaseTest
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // Roles of this test's own (roles belong to the whole server): a supervisor in the release
-    // role named by the setting, and an operator outside it.
+    // Logins of this test's own (roles belong to the whole server), made members of the plant's
+    // roles as an administrator does: a supervisor, who may release, and an operator.
     void criaPapeisDeLiberacao();
-    QString papelLiberacao, supervisor, operador;
+    QString supervisor, operador;
+    // The plant's company and line for a login of the test's own, as for the test's own user.
+    void acessoDoLogin(const QString &login);
     const QString senhaSupervisor = QStringLiteral("Senha-Sup-1");
     const QString senhaOperador = QStringLiteral("senha-op");
 

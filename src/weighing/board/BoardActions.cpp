@@ -45,8 +45,8 @@ qint64 localProducaoUsuario(db::Database &db, qint64 codigoEmpresa)
     }
 }
 
-OrderClosing encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const QString &usuario,
-                                const QDateTime &momento)
+OrderClosing encerraOrdemManual(db::Database &db, qint64 idOrdemProducao,
+                                const ClosingRelease &liberacao)
 {
     // Its own transaction, or a step of the module's open one; never the host's.
     db::Transaction transacao(db, db::Transaction::stepMode(db));
@@ -64,8 +64,10 @@ OrderClosing encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const 
 
     db::Query log(db, Q_GravaLogEncerramento());
     log.setParam(QStringLiteral("ID_PESAGEM_DESOSSA"), 0);
-    log.setParam(QStringLiteral("DATA"), momento);
-    log.setParam(QStringLiteral("USERNAME"), usuario);
+    log.setParam(QStringLiteral("DATA"), liberacao.momento);
+    log.setParam(QStringLiteral("USERNAME"), liberacao.operador);
+    log.setParam(QStringLiteral("USUARIO_LIBERACAO"), liberacao.supervisor);
+    log.setParam(QStringLiteral("NOME_TERMINAL"), liberacao.terminal);
     log.setParam(QStringLiteral("DESCRICAO"), textoLogEncerramento(anterior));
     log.setParam(QStringLiteral("LIBERACAO"), 0);
     log.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);

@@ -17,13 +17,21 @@ bool producaoPorLocal(db::Database &db, qint64 codigoEmpresa);
 qint64 localProducaoUsuario(db::Database &db, qint64 codigoEmpresa);
 
 enum class OrderClosing { Closed, AlreadyClosed };
-// Closes an order by hand: one log row (weighing 0, no release) and the order's situation
+// Who closes an order by hand, as its log row records it.
+struct ClosingRelease
+{
+    QString operador;   // the module's login (USERNAME)
+    QString supervisor; // the login that released the closing (USUARIO_LIBERACAO)
+    QString terminal;   // the station (NOME_TERMINAL)
+    QDateTime momento;  // the station's clock (DATA); the server stamps its own time as well
+};
+// Closes an order by hand: one log row (weighing 0, no release flag) and the order's situation
 // "A", both or neither. The situation is read from the database under a lock, so an order that
-// another station or an earlier click has closed gives JaEncerrada and no log row.
+// another station or an earlier click has closed gives AlreadyClosed and no log row.
 // Runs in a transaction of its own (or a savepoint of the module's own open transaction) and
 // refuses a transaction the module did not open.
-OrderClosing encerraOrdemManual(db::Database &db, qint64 idOrdemProducao, const QString &usuario,
-                                const QDateTime &momento);
+OrderClosing encerraOrdemManual(db::Database &db, qint64 idOrdemProducao,
+                                const ClosingRelease &liberacao);
 
 // The plan table's situation as the board shows it, read again from the database.
 QString confereSituacaoOP(db::Database &db, qint64 idTabelaPcp);

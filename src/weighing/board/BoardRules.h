@@ -47,6 +47,7 @@ inline const QString kMsgNaoIniciada = QStringLiteral(
     "Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. ");
 inline const QString kMsgJaEncerrada =
     QStringLiteral("Ordem Já Encerrada ou Finalizada Automaticamente!");
+inline const QString kMsgOrdemEncerrada = QStringLiteral("Ordem encerrada.");
 inline const QString kMotivoFinalizacao = QStringLiteral("Produção Finalizada");
 QString mensagemSemLocalProducao(const QString &usuario);
 QString perguntaFinalizar(const QString &idTabelaPcp);

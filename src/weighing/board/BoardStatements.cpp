@@ -235,7 +235,7 @@ QStringList LocalProducaoUsuario()
         QStringLiteral("  from kolva_pcp.parametros p, kolva_pcp.local_producao_usuario t"),
         QStringLiteral(" where p.id_parametros = t.id_parametros"),
         QStringLiteral("   and p.codigo_empresa = :codigo_empresa"),
-        QStringLiteral("   and upper(t.usuario) = upper(current_user)"),
+        QStringLiteral("   and t.usuario = current_user"),
     };
 }
 
@@ -253,11 +253,12 @@ QStringList Q_GravaLogEncerramento()
     return {
         QStringLiteral("INSERT INTO KOLVA_PEC.PESAGEM_DESOSSA_LOG"),
         QStringLiteral("  (ID_PESAGEM_DESOSSA_LOG, ID_PESAGEM_DESOSSA, DATA, USERNAME, DESCRICAO,"),
-        QStringLiteral("   LIBERACAO, ID_ORDEM_PRODUCAO)"),
+        QStringLiteral("   LIBERACAO, ID_ORDEM_PRODUCAO, USUARIO_LIBERACAO, NOME_TERMINAL)"),
         QStringLiteral("VALUES"),
         QStringLiteral(
             "  (nextval('KOLVA_PEC.SQ_PESAGEM_DESOSSA_LOG'), :ID_PESAGEM_DESOSSA, :DATA,"),
-        QStringLiteral("   :USERNAME, :DESCRICAO, :LIBERACAO, :ID_ORDEM_PRODUCAO)"),
+        QStringLiteral("   :USERNAME, :DESCRICAO, :LIBERACAO, :ID_ORDEM_PRODUCAO,"),
+        QStringLiteral("   :USUARIO_LIBERACAO, :NOME_TERMINAL)"),
     };
 }
 

@@ -343,6 +343,18 @@ void TF_PesagemDesossa::escolheOrdem(int queryRow)
     Q_PesagemDesossaAfterScroll();
 }
 
+void TF_PesagemDesossa::voltaParaOrdem(qint64 idOrdemProducao)
+{
+    if (!Q_PesagemDesossa.isOpen())
+        return;
+    const int coluna = Q_PesagemDesossa.fieldIndex(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    for (int r = 0; coluna >= 0 && r < Q_PesagemDesossa.rowCount(); ++r)
+        if (Q_PesagemDesossa.fieldAt(r, coluna).asInteger() == idOrdemProducao) {
+            escolheOrdem(r);
+            return;
+        }
+}
+
 void TF_PesagemDesossa::Q_PesagemDesossaAfterScroll()
 {
     const bool ordem = temOrdem();

@@ -74,6 +74,8 @@ private:
     void preencheLinhas();
     void preencheProcessos();
     void escolheOrdem(int queryRow);
+    // Back on the order's row after the list was read again, when the list still shows it.
+    void voltaParaOrdem(qint64 idOrdemProducao);
     void atualizaRodape();
     // Refuses a date after the server's: error, focus back in the date box.
     bool confereData();

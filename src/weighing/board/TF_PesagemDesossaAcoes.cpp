@@ -36,20 +36,26 @@ void TF_PesagemDesossa::b_detalheClick()
     B_Localiza->click();
 }
 
-// Closes the chosen order by hand after a supervisor's release login.
+// Closes the chosen order by hand after a supervisor's release login; the log row names both
+// the operator and the supervisor who released.
 void TF_PesagemDesossa::B_EncerraClick()
 {
     if (!temOrdem())
         return;
     const qint64 ordem = Q_PesagemDesossa.field(QStringLiteral("ID_ORDEM_PRODUCAO")).asInteger();
-    TF_LoginLiberacaoPesagemDesossa login(*m_db, this);
-    login.exec();
-    if (!login.Conected)
+    const std::optional<QString> supervisor = pedeLiberacao(*m_db, this);
+    if (!supervisor)
         return;
     const board::OrderClosing resultado = board::encerraOrdemManual(
-        *m_db, ordem, shared::UsuarioAtual(*m_db), QDateTime::currentDateTime());
-    if (resultado == board::OrderClosing::AlreadyClosed)
+        *m_db, ordem,
+        {shared::UsuarioAtual(*m_db), *supervisor, NomeTerminal, QDateTime::currentDateTime()});
+    if (resultado == board::OrderClosing::AlreadyClosed) {
         forms::showInformation(this, board::kMsgJaEncerrada);
+        return;
+    }
+    forms::showInformation(this, board::kMsgOrdemEncerrada);
+    B_Localiza->click(); // the row shows the order closed
+    voltaParaOrdem(ordem);
 }
 
 // Finishes the production entry of the chosen order's plan table (lines of type "I").

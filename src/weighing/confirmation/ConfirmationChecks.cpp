@@ -40,7 +40,7 @@ const char *const kLote =
     "   AND (:ID_PARAMETRO_LOTE = 0 OR pl.id_parametro_lote = :ID_PARAMETRO_LOTE)"
     "   AND EXISTS (SELECT 1 FROM kolva_pcp.parametro_lote_usuario u"
     "               WHERE u.id_parametro_lote = pl.id_parametro_lote"
-    "                 AND upper(u.usuario) = upper(:USUARIO))"
+    "                 AND u.usuario = :USUARIO)"
     "   AND EXISTS (SELECT 1 FROM kolva_pcp.parametro_lote_especie e"
     "               WHERE e.id_parametro_lote = pl.id_parametro_lote"
     "                 AND e.id_especie_gado = :ID_ESPECIE_GADO)"

@@ -1,15 +1,18 @@
 #include "weighing/release/ReleaseAuthorisation.h"
 
 #include "db/Query.h"
-#include "shared/ModuleSettings.h"
 
 namespace weighing {
 
-QString ReleaseAuthorisation::releaseRole()
-{
-    return shared::moduleSetting(QStringLiteral("release_role"), QStringLiteral("kolva_supervisor"))
-        .toString();
-}
+namespace {
+
+// Run on the supervisor's own session: the server says who logged in and whether the database
+// gives that login the release right. No typed text takes part.
+const char *const kQuemLibera = "SELECT current_user AS usuario, r.oid AS id,"
+                                "       kolva.usuario_supervisor(current_user) AS libera"
+                                "  FROM pg_roles r WHERE r.rolname = current_user";
+
+} // namespace
 
 ReleaseLogin ReleaseAuthorisation::login(const db::Database &main, const QString &user,
                                          const QString &password)
@@ -31,25 +34,28 @@ ReleaseLogin ReleaseAuthorisation::login(const db::Database &main, const QString
     } catch (const std::exception &) {
         return result; // a wrong password is not an error here: the action stays locked
     }
+    if (!m_session.usedPassword()) {
+        m_session.close(); // the server let anyone in under this name: nothing was proven
+        return result;
+    }
     result.connected = true;
-    result.username = user;
     try {
-        db::Query code(m_session, QStringList{QStringLiteral(" SELECT oid ID FROM pg_roles "),
-                                              QStringLiteral("  WHERE rolname = :USUARIO ")});
-        code.setParam(QStringLiteral("USUARIO"), user);
-        code.open();
-        result.userCode = code.eof() ? 0 : code.field(QStringLiteral("ID")).asInteger();
-
-        db::Query right(m_session,
-                        QStringLiteral("SELECT pg_has_role(current_user, r.oid, 'MEMBER') libera "
-                                       "FROM pg_roles r WHERE r.rolname = :papel"));
-        right.setParam(QStringLiteral("papel"), releaseRole());
-        right.open();
-        result.mayRelease = !right.eof() && right.field(0).asBool();
+        db::Query quem(m_session, kQuemLibera);
+        quem.open();
+        result.username = quem.field(QStringLiteral("USUARIO")).asString();
+        result.userCode = quem.field(QStringLiteral("ID")).asInteger();
+        result.mayRelease = quem.field(QStringLiteral("LIBERA")).asInteger() == 1;
     } catch (const std::exception &) {
         result.mayRelease = false;
     }
     return result;
+}
+
+QString releaseRefusal(const ReleaseLogin &login)
+{
+    if (login.connected && login.mayRelease)
+        return {};
+    return login.connected ? kMsgSemPermissaoLiberacao : kMsgSenhaIncorreta;
 }
 
 } // namespace weighing

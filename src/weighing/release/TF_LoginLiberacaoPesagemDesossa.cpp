@@ -59,6 +59,7 @@ bool TF_LoginLiberacaoPesagemDesossa::FormKeyPress(QWidget *, QKeyEvent *tecla)
 void TF_LoginLiberacaoPesagemDesossa::B_OkClick()
 {
     Conected = false;
+    Recusa.clear();
     Database_Login.close();
     const ReleaseLogin login = Database_Login.login(m_main, Edit1->text(), Edit2->text());
     Edit2->clear(); // the password goes no further than the connection request
@@ -70,15 +71,26 @@ void TF_LoginLiberacaoPesagemDesossa::B_OkClick()
         return;
     }
     Database_Login.close();
-    if (login.connected)
-        forms::showWarning(this, kMsgSemPermissaoLiberacao);
-    done(forms::mrCancel); // a wrong password closes without a word: nothing is released
+    Recusa = releaseRefusal(login);
+    done(forms::mrCancel); // closes without a word: the caller says why nothing was released
 }
 
 void TF_LoginLiberacaoPesagemDesossa::B_CancelClick()
 {
+    Recusa.clear();
     Database_Login.close();
     done(forms::mrCancel);
+}
+
+std::optional<QString> pedeLiberacao(db::Database &main, QWidget *dono)
+{
+    TF_LoginLiberacaoPesagemDesossa login(main, dono);
+    login.exec();
+    if (login.Conected)
+        return login.Username;
+    if (!login.Recusa.isEmpty())
+        forms::showWarning(dono, login.Recusa);
+    return std::nullopt;
 }
 
 } // namespace weighing

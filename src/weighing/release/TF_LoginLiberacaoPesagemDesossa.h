@@ -1,9 +1,12 @@
 #pragma once
 // "Login para Liberação": a supervisor proves, with the user name and password of a database
 // user who holds the release right, that an action may go ahead. Callers show it modally and
-// read Conected.
+// read Conected; the dialog itself says nothing when the login releases nothing, and the caller
+// tells the supervisor why (Recusa).
 
 #include "weighing/release/TCF_Login.h"
+
+#include <optional>
 
 namespace weighing {
 
@@ -16,8 +19,10 @@ public:
     explicit TF_LoginLiberacaoPesagemDesossa(db::Database &main, QWidget *parent = nullptr);
 
     bool Conected = false; // a user with the release right logged in
-    QString Username;      // that user
+    QString Username;      // that user, as the server names the login
     qint64 UserCode = 0;   // that user's role id
+    // Why the last login released nothing (releaseRefusal); empty after a release or a cancel.
+    QString Recusa;
 
     void FormActivate();
     void B_OkClick();
@@ -32,7 +37,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
-inline const QString kMsgSemPermissaoLiberacao =
-    QStringLiteral("Usuário sem permissão para liberação!");
+// The release as its callers ask for it (the manual closing, the weight-release message): the
+// login shown modally on `main`, owned by `dono`. Returns the login of the supervisor who
+// released; after a refused login the supervisor is told why, after a cancel nothing is said.
+std::optional<QString> pedeLiberacao(db::Database &main, QWidget *dono);
 
 } // namespace weighing

@@ -15,9 +15,16 @@ const char *const kNumeroPesagem =
 
 const char *const kGravaLog =
     "INSERT INTO kolva_pec.pesagem_desossa_log (id_pesagem_desossa_log, id_pesagem_desossa,"
-    " data, username, descricao, liberacao, id_ordem_producao)"
+    " data, username, descricao, liberacao, id_ordem_producao, usuario_liberacao,"
+    " nome_terminal, peso, peso_minimo, peso_maximo)"
     " VALUES (nextval('kolva_pec.sq_pesagem_desossa_log'), :ID_PESAGEM_DESOSSA, :DATA,"
-    " :USERNAME, :DESCRICAO, 1, :ID_ORDEM_PRODUCAO) RETURNING id_pesagem_desossa_log";
+    " :USERNAME, :DESCRICAO, 1, :ID_ORDEM_PRODUCAO, :USUARIO_LIBERACAO, :NOME_TERMINAL,"
+    " :PESO, :PESO_MINIMO, :PESO_MAXIMO) RETURNING id_pesagem_desossa_log";
+
+db::Value pesoOuNulo(qint64 gramas)
+{
+    return gramas != 0 ? db::Value::grams(gramas) : db::Value::null(db::Value::Type::Numeric);
+}
 
 const char *const kHabilitadoUE =
     "SELECT habilitado_ue FROM kolva_pec.parametros WHERE codigo_empresa = :CODIGO_EMPRESA";
@@ -35,11 +42,18 @@ qint64 numeroCarcaca(db::Database &db, qint64 idOrdemProducao)
 qint64 gravaLog(db::Database &db, const ApprovalLogEntry &log)
 {
     db::Query q(db, kGravaLog);
-    q.setParam("ID_PESAGEM_DESOSSA", log.idPesagemDesossa);
+    q.setParam("ID_PESAGEM_DESOSSA", log.idPesagemDesossa != 0
+                                         ? db::Value(log.idPesagemDesossa)
+                                         : db::Value::null(db::Value::Type::Integer));
     q.setParam("DATA", log.data);
     q.setParam("USERNAME", log.usuario);
     q.setParam("DESCRICAO", log.mensagem.left(250));
     q.setParam("ID_ORDEM_PRODUCAO", log.idOrdemProducao);
+    q.setParam("USUARIO_LIBERACAO", log.liberadoPor); // empty: null, nobody released
+    q.setParam("NOME_TERMINAL", log.terminal);
+    q.setParam("PESO", pesoOuNulo(log.peso));
+    q.setParam("PESO_MINIMO", pesoOuNulo(log.pesoMinimo));
+    q.setParam("PESO_MAXIMO", pesoOuNulo(log.pesoMaximo));
     q.open();
     return q.field(0).asInteger();
 }

@@ -13,15 +13,24 @@ namespace weighing::station {
 // stations and production sites, 1 for an order without weighings (AtualizaNumeroCarcaca).
 qint64 numeroCarcaca(db::Database &db, qint64 idOrdemProducao);
 
-// One approval row of PESAGEM_DESOSSA_LOG (GravaLog): the weighing, the local date, the
-// database login, the warning text (at most 250 characters) and the order; always a release.
+// One approval row of PESAGEM_DESOSSA_LOG (GravaLog): the weighing it concerns (0: none, as
+// for a weight that was refused and never recorded: stored as null), the local date, the
+// operator's login, the supervisor's login when one released the weight, the station, the
+// warning text (at most 250 characters), the order, and the weight with the limits it broke
+// (grams; limits of 0 when the refusal was not about limits, stored as null). Always a
+// release row; the server stamps its own time.
 struct ApprovalLogEntry
 {
     qint64 idPesagemDesossa = 0;
     QDate data;
     QString usuario;
+    QString liberadoPor;
+    QString terminal;
     QString mensagem;
     qint64 idOrdemProducao = 0;
+    qint64 peso = 0;
+    qint64 pesoMinimo = 0;
+    qint64 pesoMaximo = 0;
 };
 qint64 gravaLog(db::Database &db, const ApprovalLogEntry &log);
 

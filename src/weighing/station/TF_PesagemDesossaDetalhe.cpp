@@ -372,18 +372,20 @@ double TF_PesagemDesossaDetalhe::LerParametroPcp(const QString &coluna)
     return lerParametroPcp(m_db, empresa(), coluna);
 }
 
-void TF_PesagemDesossaDetalhe::GravaLog()
+// The warning concerns a weight that was never recorded: the log names no weighing (the row
+// under the grid's cursor is another weighing altogether).
+void TF_PesagemDesossaDetalhe::GravaLog(const QString &liberadoPor)
 {
     ApprovalLogEntry log;
-    const int coluna =
-        Q_Principal.isOpen() ? Q_Principal.fieldIndex(QStringLiteral("ID_PESAGEM_DESOSSA")) : -1;
-    const int linhaAtual = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : 0;
-    if (coluna >= 0 && linhaAtual < Q_Principal.rowCount())
-        log.idPesagemDesossa = Q_Principal.fieldAt(linhaAtual, coluna).asInteger();
     log.data = QDate::currentDate();
     log.usuario = estado.Usuario_conectado;
+    log.liberadoPor = liberadoPor;
+    log.terminal = estado.nomeTerminal;
     log.mensagem = estado.Mensagem;
     log.idOrdemProducao = ordem("ID_ORDEM_PRODUCAO").asInteger();
+    log.peso = m_pesoAviso;
+    log.pesoMinimo = m_limitesAviso.minimo;
+    log.pesoMaximo = m_limitesAviso.maximo;
     gravaLog(m_db, log);
 }
 

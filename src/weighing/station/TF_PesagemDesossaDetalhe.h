@@ -78,7 +78,9 @@ public:
     void AtualizaGrids();
     void LimpaDados();
     void AtualizaNumeroCarcaca();
-    void GravaLog();
+    // The approval log of the warning just shown: liberadoPor is the supervisor's login when one
+    // released the weight, empty when the operator cancelled.
+    void GravaLog(const QString &liberadoPor = {});
     void TocarSom(int Tipo);
     QString sqlBuscaProduto(bool FiltroPesquisa);
     bool verifica_habilitado_ue();
@@ -213,7 +215,13 @@ private:
     void marcaRecusa();
     bool checagensIniciais();
     // The weight-warning window without its release button; true when the operator cancelled.
-    bool avisoPesagem(const QString &texto, int tamanho);
+    // The refused weight, and the limits it broke when the refusal is about limits, go into
+    // the approval log that the window writes.
+    bool avisoPesagem(const QString &texto, int tamanho, qint64 peso,
+                      const station::WeightLimits &limites = {});
+    // What the approval log records of the warning being shown.
+    qint64 m_pesoAviso = 0;
+    station::WeightLimits m_limitesAviso;
     station::WeighingData dadosDaTela();
     // The per-piece checks inside the recording; a refusal is shown once the recording is undone.
     void checaPeca(const station::RecordedPiece &peca, std::function<void()> &mostraRecusa);

@@ -86,15 +86,18 @@ void TF_PesagemDesossaDetalhe::recusa(const QString &texto, int tamanho)
     mensagemGrande(texto, tamanho);
 }
 
-bool TF_PesagemDesossaDetalhe::avisoPesagem(const QString &texto, int tamanho)
+bool TF_PesagemDesossaDetalhe::avisoPesagem(const QString &texto, int tamanho, qint64 peso,
+                                            const WeightLimits &limites)
 {
+    m_pesoAviso = peso;
+    m_limitesAviso = limites;
     forms::TF_MensagensPesagemDesossa aviso(this);
     aviso.Label1->setText(texto);
     QFont fonte = aviso.Label1->font();
     fonte.setPointSize(tamanho);
     aviso.Label1->setFont(fonte);
     aviso.B_Continuar->hide(); // weights are never released at the station
-    aviso.GravaLog = [this] { GravaLog(); };
+    aviso.GravaLog = [this](const QString &liberadoPor) { GravaLog(liberadoPor); };
     aviso.exec();
     return aviso.Cancelou;
 }
@@ -320,7 +323,7 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
                 mensagemPesagem(proximaPesagem(m_db), estado.numero_carcaca, m_pesoPeca);
             TocarSom(1);
             marcaRecusa();
-            avisoPesagem(aviso, tamanho);
+            avisoPesagem(aviso, tamanho, m_pesoPeca);
             podeGravar = false;
         }
         if (forma != Leitor)
@@ -345,7 +348,8 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
             estado.Mensagem = peso.mensagem;
             TocarSom(1);
             marcaRecusa();
-            estado.PermiteGravar = !avisoPesagem(peso.aviso, kFontePesoInvalido);
+            estado.PermiteGravar =
+                !avisoPesagem(peso.aviso, kFontePesoInvalido, m_pesoPeca, limites);
         } else {
             estado.PermiteGravar = true;
         }
@@ -648,7 +652,7 @@ void TF_PesagemDesossaDetalhe::checaPeca(const RecordedPiece &peca,
                     Edit4->setFocus(Qt::OtherFocusReason);
                 }
                 estado.Mensagem = mensagemPesagem(proximaPesagem(m_db), numero, peso);
-                avisoPesagem(aviso, tamanho);
+                avisoPesagem(aviso, tamanho, peso);
             };
             throw ConfirmationRefused(Refusal{aviso, tamanho});
         }

@@ -20,6 +20,12 @@ TEST_F(BoardTest, ProductionPlaceOfTheCompanyAndOfTheUser)
     EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), -1);
     localProducao(7, false);
     EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), -1); // a place, but not the user's
+    // the place of a stored name in another case belongs to another role
+    exec("INSERT INTO kolva_pcp.local_producao (id_local_producao, id_parametros, descricao)"
+         " VALUES (9, 1, 'Local 9');"
+         "INSERT INTO kolva_pcp.local_producao_usuario (id_parametros, usuario, id_local_producao)"
+         " VALUES (1, upper(current_user), 9)");
+    EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), -1);
     localProducao(8, true);
     EXPECT_EQ(localProducaoUsuario(db(), empresa.codigo), 8);
 
@@ -37,13 +43,16 @@ TEST_F(BoardTest, ManualClosingWritesOneLogRowAndClosesTheOrderOnce)
     const qint64 ordem = erp->order(empresa, tabela, produto);
     const QDateTime momento(QDate::currentDate(), QTime(10, 30, 0));
 
-    EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", momento), OrderClosing::Closed);
+    const ClosingRelease liberacao{"operador", "supervisora", "ESTACAO-1", momento};
+    EXPECT_EQ(encerraOrdemManual(db(), ordem, liberacao), OrderClosing::Closed);
     EXPECT_EQ(
         scalar(QString("SELECT situacao FROM kolva_pcp.ordem_producao WHERE id_ordem_producao = %1")
                    .arg(ordem))
             .toString(),
         "A");
-    db::Query log(db(), "SELECT id_pesagem_desossa, data, username, descricao, liberacao"
+    db::Query log(db(), "SELECT id_pesagem_desossa, data, username, descricao, liberacao,"
+                        " usuario_liberacao, nome_terminal,"
+                        " abs(extract(epoch FROM data_servidor - localtimestamp)) < 60 AS agora"
                         " FROM kolva_pec.pesagem_desossa_log WHERE id_ordem_producao = :ORDEM");
     log.setParam("ORDEM", ordem);
     log.open();
@@ -53,9 +62,12 @@ TEST_F(BoardTest, ManualClosingWritesOneLogRowAndClosesTheOrderOnce)
     EXPECT_EQ(log.field("username").asString(), "operador");
     EXPECT_EQ(log.field("descricao").asString(), "ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P ");
     EXPECT_EQ(log.field("liberacao").asInteger(), 0);
+    EXPECT_EQ(log.field("usuario_liberacao").asString(), "supervisora");
+    EXPECT_EQ(log.field("nome_terminal").asString(), "ESTACAO-1");
+    EXPECT_TRUE(log.field("agora").asBool()); // the server's time beside the station's clock
 
     // closed already (by this click or by anyone): no second row
-    EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", momento), OrderClosing::AlreadyClosed);
+    EXPECT_EQ(encerraOrdemManual(db(), ordem, liberacao), OrderClosing::AlreadyClosed);
     log.open();
     EXPECT_EQ(log.rowCount(), 1);
     EXPECT_FALSE(db().inTransaction());
@@ -68,8 +80,10 @@ TEST_F(BoardTest, ManualClosingIsAllOrNothing)
          " $$ BEGIN RAISE EXCEPTION 'ordem bloqueada'; END $$;"
          "CREATE TRIGGER recusa BEFORE UPDATE ON kolva_pcp.ordem_producao"
          " FOR EACH ROW EXECUTE FUNCTION pg_temp.recusa()");
-    EXPECT_THROW(encerraOrdemManual(db(), ordem, "operador", QDateTime::currentDateTime()),
-                 db::DatabaseError);
+    EXPECT_THROW(
+        encerraOrdemManual(db(), ordem,
+                           {"operador", "supervisora", "ESTACAO-1", QDateTime::currentDateTime()}),
+        db::DatabaseError);
     EXPECT_EQ(
         scalar(
             QString(
@@ -82,15 +96,19 @@ TEST_F(BoardTest, ManualClosingIsAllOrNothing)
     // a transaction the module did not open (the host's) is neither joined nor ended
     exec("DROP TRIGGER recusa ON kolva_pcp.ordem_producao");
     exec("BEGIN");
-    EXPECT_THROW(encerraOrdemManual(db(), ordem, "operador", QDateTime::currentDateTime()),
-                 db::ForeignTransaction);
+    EXPECT_THROW(
+        encerraOrdemManual(db(), ordem,
+                           {"operador", "supervisora", "ESTACAO-1", QDateTime::currentDateTime()}),
+        db::ForeignTransaction);
     EXPECT_TRUE(db().inTransaction());
     exec("ROLLBACK");
 
     // inside the module's own transaction it is a step: nothing is committed for the owner
     db().startTransaction();
-    EXPECT_EQ(encerraOrdemManual(db(), ordem, "operador", QDateTime::currentDateTime()),
-              OrderClosing::Closed);
+    EXPECT_EQ(
+        encerraOrdemManual(db(), ordem,
+                           {"operador", "supervisora", "ESTACAO-1", QDateTime::currentDateTime()}),
+        OrderClosing::Closed);
     EXPECT_TRUE(db().inTransaction());
     db().rollback();
     EXPECT_EQ(

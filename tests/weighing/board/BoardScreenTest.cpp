@@ -338,49 +338,81 @@ TEST_F(BoardScreen, AUserWithoutAProductionPlaceSeesNoOrders)
 
 TEST_F(BoardScreen, ManualClosingTwiceWhileTheBoardStaysOpen)
 {
+    // The board runs as a station does: on an operator's login; the supervisor releases.
     criaPapeisDeLiberacao();
+    acessoDoLogin(operador);
+    const std::unique_ptr<db::Database> estacao = connectAs(operador, senhaOperador);
     const qint64 tabela = erp->planTable(linha);
     const qint64 primeira = erp->order(empresa, tabela, produto);
     const qint64 segunda = erp->order(empresa, tabela, produto);
     const qint64 jaFechada = erp->order(empresa, tabela, produto, pedido("UN", "A"));
-    BoardUnderTest board(db());
+    const qint64 fechadaPorOutra = erp->order(empresa, tabela, produto);
+    BoardUnderTest board(*estacao);
     abre(board);
 
+    const QDateTime antes = scalar("SELECT localtimestamp(0)").toDateTime();
     for (qint64 ordem : {primeira, segunda}) {
         escolhe(board, ordem);
-        respondeLogin(supervisor, senhaSupervisor);
+        QString texto;
+        respondeLogin(supervisor, senhaSupervisor,
+                      [&](QWidget *login) { respondeMensagem(&texto, QMessageBox::Ok, login); });
         board.B_Encerra->click();
+        EXPECT_EQ(texto, "Ordem encerrada.");
         EXPECT_EQ(situacao(ordem), "A");
         EXPECT_EQ(logs(ordem), 1);
+        // the list is read again and stays on the closed order, which it shows closed
+        EXPECT_EQ(board.Q_PesagemDesossa.field("ID_ORDEM_PRODUCAO").asInteger(), ordem);
+        EXPECT_EQ(board.Q_PesagemDesossa.field("SITUACAO").asString(), "A");
     }
-    EXPECT_EQ(
-        scalar(
-            QString(
-                "SELECT descricao FROM kolva_pec.pesagem_desossa_log WHERE id_ordem_producao = %1")
-                .arg(segunda))
-            .toString(),
-        "ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P ");
+    const QDateTime depois = scalar("SELECT localtimestamp(0)").toDateTime();
+    db::Query log(db(), "SELECT descricao, username, usuario_liberacao, nome_terminal,"
+                        " data_servidor, liberacao, id_pesagem_desossa"
+                        " FROM kolva_pec.pesagem_desossa_log WHERE id_ordem_producao = :ORDEM");
+    log.setParam("ORDEM", segunda);
+    log.open();
+    EXPECT_EQ(log.field("descricao").asString(), "ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P ");
+    EXPECT_EQ(log.field("username").asString(), operador);
+    EXPECT_EQ(log.field("usuario_liberacao").asString(), supervisor);
+    EXPECT_EQ(log.field("nome_terminal").asString(), "ESTACAO-TESTE1");
+    EXPECT_GE(log.field("data_servidor").asDateTime(), antes); // the server's clock
+    EXPECT_LE(log.field("data_servidor").asDateTime(), depois);
+    EXPECT_EQ(log.field("liberacao").asInteger(), 0);
+    EXPECT_EQ(log.field("id_pesagem_desossa").asInteger(), 0);
 
-    // closed already: its message and no log row, also for the row the grid still shows "P"
-    for (qint64 ordem : {jaFechada, primeira}) {
+    // closed already: its message and no log row, also when another station closed it after
+    // the list was read (the row still shows "P")
+    exec(QString("UPDATE kolva_pcp.ordem_producao SET situacao = 'A'"
+                 " WHERE id_ordem_producao = %1")
+             .arg(fechadaPorOutra));
+    for (qint64 ordem : {jaFechada, fechadaPorOutra}) {
         escolhe(board, ordem);
         QString texto;
         respondeLogin(supervisor, senhaSupervisor,
                       [&](QWidget *login) { respondeMensagem(&texto, QMessageBox::Ok, login); });
         board.B_Encerra->click();
         EXPECT_EQ(texto, board::kMsgJaEncerrada);
+        EXPECT_EQ(logs(ordem), 0);
     }
-    EXPECT_EQ(logs(jaFechada), 0);
-    EXPECT_EQ(logs(primeira), 1);
 
-    // a wrong password or a user without the release right closes nothing
+    // a wrong password or a login without the release right closes nothing, and says why
     const qint64 terceira = erp->order(empresa, tabela, produto);
     board.B_Localiza->click();
-    escolhe(board, terceira);
-    respondeLogin(supervisor, "errada");
-    board.B_Encerra->click();
-    EXPECT_EQ(situacao(terceira), "P");
-    EXPECT_EQ(logs(terceira), 0);
+    struct Recusa
+    {
+        QString usuario, senha, mensagem;
+    };
+    for (const Recusa &r :
+         {Recusa{supervisor, "errada", "Senha incorreta ou usuário sem permissão."},
+          Recusa{operador, senhaOperador, "Usuário sem permissão para liberação!"}}) {
+        escolhe(board, terceira);
+        QString texto;
+        respondeLogin(r.usuario, r.senha,
+                      [&](QWidget *login) { respondeMensagem(&texto, QMessageBox::Ok, login); });
+        board.B_Encerra->click();
+        EXPECT_EQ(texto, r.mensagem);
+        EXPECT_EQ(situacao(terceira), "P");
+        EXPECT_EQ(logs(terceira), 0);
+    }
 }
 
 TEST_F(BoardScreen, FinishingTheProductionEntryChecksThePlanAgain)

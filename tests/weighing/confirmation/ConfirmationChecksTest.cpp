@@ -65,15 +65,18 @@ TEST_F(ConfirmationTest, LotParameterMustBeGrantedForTheUserAndSpecies)
                         "INSERT INTO kolva_pcp.parametro_lote_usuario VALUES (5, 'operador');"
                         "INSERT INTO kolva_pcp.parametro_lote_especie VALUES (5, 1);")
              .arg(empresa.codigo));
-    LotQuery c{empresa.codigo, "OPERADOR", 1, 5, 0, 0};
+    LotQuery c{empresa.codigo, "operador", 1, 5, 0, 0};
     EXPECT_TRUE(loteLiberado(db(), c));
+    c.usuario = "OPERADOR"; // login names keep their case: another role
+    EXPECT_FALSE(loteLiberado(db(), c));
+    c.usuario = "operador";
     c.idParametroLote = 0; // any lot
     EXPECT_TRUE(loteLiberado(db(), c));
     c.idEspecie = 2;
     EXPECT_FALSE(loteLiberado(db(), c));
     c = {empresa.codigo, "OUTRO", 1, 5, 0, 0};
     EXPECT_FALSE(loteLiberado(db(), c));
-    c = {empresa.codigo, "OPERADOR", 1, 5, 1, 3}; // with yield, only lots of the family
+    c = {empresa.codigo, "operador", 1, 5, 1, 3}; // with yield, only lots of the family
     EXPECT_FALSE(loteLiberado(db(), c));
 }
 

@@ -1,7 +1,8 @@
 // The station's confirmation on screen (offscreen) against the real server, opened from a real
 // board: a typed weight recorded with its columns, a hook rack split over its pieces, a scale
 // weighing that is not new, an out-of-limit weight, a concluded plan table, a destination label
-// whose layout is inactive and a printing error that undoes every piece.
+// whose layout is inactive and a printing error that undoes every piece. The station works on an
+// operator's login, with exactly the rights of the plant's operators.
 #include "forms/AlarmPlayer.h"
 #include "forms/FormParts.h"
 #include "forms/TF_Mensagem.h"
@@ -39,11 +40,15 @@ protected:
         ordem = erp->order(empresa, tabela, produto);
         // A leftover order takes any product; the family check has its own tests.
         exec("UPDATE kolva_pcp.ordem_producao SET sobra = 1");
+        criaPapeisDeLiberacao();
+        acessoDoLogin(operador);
+        login = connectAs(operador, senhaOperador);
     }
     void TearDown() override
     {
         estacao.reset();
         board.reset();
+        login.reset();
         shared::setExceptionHandler({});
         qunsetenv("ClientName");
         EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
@@ -54,10 +59,11 @@ protected:
     TF_PesagemDesossaDetalhe &abre(const QString &forma)
     {
         exec(QString("UPDATE kolva_pcp.linha_producao SET forma_entrada_padrao = '%1'").arg(forma));
-        exec("INSERT INTO kolva_rh.funcionario (id_funcionario, nome, username,"
-             " permite_pesagem_desossa_manual, pesagem_desossa_manual)"
-             " VALUES (1, 'Operador', current_user, 1, 1)");
-        board = std::make_unique<TF_PesagemDesossa>(db());
+        exec(QString("INSERT INTO kolva_rh.funcionario (id_funcionario, nome, username,"
+                     " permite_pesagem_desossa_manual, pesagem_desossa_manual)"
+                     " VALUES (1, 'Operador', '%1', 1, 1)")
+                 .arg(operador));
+        board = std::make_unique<TF_PesagemDesossa>(*login);
         board->show();
         QApplication::processEvents();
         estacao = std::make_unique<TF_PesagemDesossaDetalhe>(*board);
@@ -113,6 +119,7 @@ protected:
 
     QStringList erros;
     qint64 tabela = 0, ordem = 0;
+    std::unique_ptr<db::Database> login; // the operator's session, the station's connection
     std::unique_ptr<TF_PesagemDesossa> board;
     std::unique_ptr<TF_PesagemDesossaDetalhe> estacao;
 };
@@ -124,9 +131,10 @@ TEST_F(StationConfirm, ATypedWeightIsRecordedWithItsColumnsAndTheListFollows)
 
     ASSERT_EQ(pesagens(), 1);
     const QString linha =
-        scalar("SELECT concat_ws('|', numero, peso, forma_entrada, usuario = current_user,"
-               " nome_terminal, tara_carretilha, tara_gancheira, tara_balancim, id_ordem_producao)"
-               " FROM kolva_pec.pesagem_desossa")
+        scalar(QString("SELECT concat_ws('|', numero, peso, forma_entrada, usuario = '%1',"
+                       " nome_terminal, tara_carretilha, tara_gancheira, tara_balancim,"
+                       " id_ordem_producao) FROM kolva_pec.pesagem_desossa")
+                   .arg(operador))
             .toString();
     EXPECT_EQ(linha,
               QString("1|12.345|M|t|%1|3.300|0.000|0.000|%2").arg(board->NomeTerminal).arg(ordem));
@@ -196,6 +204,13 @@ TEST_F(StationConfirm, AnOutOfLimitScaleWeightIsWarnedNeverRecordedAndLoggedOnCa
     const QString log = scalar("SELECT descricao FROM kolva_pec.pesagem_desossa_log").toString();
     EXPECT_TRUE(log.startsWith("PESO INVÁLIDO - ID_PESAGEM: ")) << log.toStdString();
     EXPECT_TRUE(log.endsWith(" NÚMERO: 1 PESO: 15 ")) << log.toStdString();
+    // the weight was never recorded: no weighing; the operator, nobody who released, the
+    // station, the weight and the limits it broke
+    EXPECT_EQ(scalar("SELECT concat_ws('|', coalesce(id_pesagem_desossa::text, 'null'), username,"
+                     " coalesce(usuario_liberacao, 'null'), nome_terminal, peso, peso_minimo,"
+                     " peso_maximo) FROM kolva_pec.pesagem_desossa_log")
+                  .toString(),
+              QString("null|%1|null|%2|15.000|16.000|25.000").arg(operador, board->NomeTerminal));
 }
 
 TEST_F(StationConfirm, AConcludedPlanTableRefusesAValidWeight)
@@ -260,6 +275,6 @@ TEST_F(StationConfirm, APrintingErrorUndoesEveryPieceAndSaysSo)
         << texto.toStdString();
     EXPECT_GT(texto.indexOf('\n'), 0) << "the printing error's own message comes first";
     EXPECT_EQ(pesagens(), 0) << "all three pieces are rolled back";
-    EXPECT_FALSE(db().inTransaction());
+    EXPECT_FALSE(login->inTransaction());
     EXPECT_EQ(e.estado.Peso_Gravar, 0) << "the station is ready for the next weighing";
 }

@@ -46,23 +46,49 @@ TEST_F(StationStatements, PieceNumberCountsPerOrderAcrossStations)
 
 TEST_F(StationStatements, ApprovalLogIsAReleaseWithTheWarningCut)
 {
-    const qint64 pesagem = erp->weighing(ordem, produto, "10.000");
     const QString longa = QString(300, QLatin1Char('x'));
-    const qint64 id =
-        gravaLog(db(), {pesagem, QDate(2026, 12, 15), QStringLiteral("OPERADOR"), longa, ordem});
-    const auto valor = [&](const char *coluna) {
-        return scalar(QStringLiteral("SELECT %1::text FROM kolva_pec.pesagem_desossa_log"
+    ApprovalLogEntry entrada;
+    entrada.data = QDate(2026, 12, 15);
+    entrada.usuario = QStringLiteral("operador_1");
+    entrada.liberadoPor = QStringLiteral("supervisora");
+    entrada.terminal = QStringLiteral("ESTACAO-1");
+    entrada.mensagem = longa;
+    entrada.idOrdemProducao = ordem;
+    entrada.peso = 31200;
+    entrada.pesoMinimo = 8000;
+    entrada.pesoMaximo = 30000;
+    const qint64 id = gravaLog(db(), entrada);
+    const auto valor = [&](qint64 linha, const char *coluna) {
+        return scalar(QStringLiteral("SELECT coalesce((%1)::text, 'null')"
+                                     " FROM kolva_pec.pesagem_desossa_log"
                                      " WHERE id_pesagem_desossa_log = %2")
                           .arg(QLatin1String(coluna))
-                          .arg(id))
+                          .arg(linha))
             .toString();
     };
-    EXPECT_EQ(valor("id_pesagem_desossa"), QString::number(pesagem));
-    EXPECT_EQ(valor("data::date"), QStringLiteral("2026-12-15"));
-    EXPECT_EQ(valor("username"), QStringLiteral("OPERADOR"));
-    EXPECT_EQ(valor("length(descricao)"), QStringLiteral("250"));
-    EXPECT_EQ(valor("liberacao"), QStringLiteral("1"));
-    EXPECT_EQ(valor("id_ordem_producao"), QString::number(ordem));
+    // a weight refused before it was recorded concerns no weighing
+    EXPECT_EQ(valor(id, "id_pesagem_desossa"), "null");
+    EXPECT_EQ(valor(id, "data::date"), "2026-12-15");
+    EXPECT_EQ(valor(id, "username"), "operador_1");
+    EXPECT_EQ(valor(id, "usuario_liberacao"), "supervisora");
+    EXPECT_EQ(valor(id, "nome_terminal"), "ESTACAO-1");
+    EXPECT_EQ(valor(id, "abs(extract(epoch FROM data_servidor - localtimestamp)) < 60"), "true");
+    EXPECT_EQ(valor(id, "length(descricao)"), "250");
+    EXPECT_EQ(valor(id, "liberacao"), "1");
+    EXPECT_EQ(valor(id, "id_ordem_producao"), QString::number(ordem));
+    EXPECT_EQ(valor(id, "concat_ws('|', peso, peso_minimo, peso_maximo)"), "31.200|8.000|30.000");
+
+    // cancelled by the operator, about a lot: nobody released, no limits
+    ApprovalLogEntry cancelada;
+    cancelada.data = QDate(2026, 12, 15);
+    cancelada.usuario = QStringLiteral("operador_1");
+    cancelada.terminal = QStringLiteral("ESTACAO-1");
+    cancelada.mensagem = QStringLiteral("Informe o lote");
+    cancelada.idOrdemProducao = ordem;
+    cancelada.peso = 9045;
+    const qint64 outra = gravaLog(db(), cancelada);
+    EXPECT_EQ(valor(outra, "usuario_liberacao"), "null");
+    EXPECT_EQ(valor(outra, "concat_ws('|', peso, peso_minimo, peso_maximo)"), "9.045");
 }
 
 TEST_F(StationStatements, ParametersReadOneAtATime)
