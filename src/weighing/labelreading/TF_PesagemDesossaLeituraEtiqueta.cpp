@@ -1,5 +1,6 @@
 #include "weighing/labelreading/TF_PesagemDesossaLeituraEtiqueta.h"
 
+#include "forms/FieldExit.h"
 #include "forms/FormParts.h"
 #include "forms/TF_Mensagem.h"
 #include "shared/Guard.h"
@@ -59,29 +60,6 @@ private:
 };
 
 namespace {
-
-// Runs an exit handler when the field loses the focus to another control of the window.
-class ExitFilter : public QObject
-{
-public:
-    ExitFilter(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao))
-    {
-        campo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason &&
-            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            shared::guarded(m_acao);
-        return false;
-    }
-
-private:
-    std::function<void()> m_acao;
-};
 
 QLabel *resumo(QWidget *pai, QHBoxLayout *linha, const char *nome, const QString &texto)
 {
@@ -148,7 +126,7 @@ TF_PesagemDesossaLeituraEtiqueta::TF_PesagemDesossaLeituraEtiqueta(QWidget *pare
 
     shared::connectGuarded(cbCodBarManual, &QCheckBox::clicked, this,
                            [this] { cbCodBarManualClick(); });
-    new ExitFilter(edtCodBarManual, [this] { edtCodBarManualExit(); });
+    new forms::FieldExit(edtCodBarManual, [this] { edtCodBarManualExit(); });
 }
 
 TF_PesagemDesossaLeituraEtiqueta::~TF_PesagemDesossaLeituraEtiqueta()

@@ -4,13 +4,13 @@
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
 #include "db/Value.h"
+#include "forms/FieldExit.h"
 #include "forms/MessageBoxes.h"
 #include "forms/TNumEdit.h"
 #include "shared/Guard.h"
 #include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/confirmation/ConfirmationValues.h"
 #include "weighing/scale/ScaleReading.h"
-#include "weighing/station/FieldExit.h"
 #include "weighing/station/StationRules.h"
 
 #include <QCheckBox>
@@ -88,8 +88,8 @@ void TF_PesagemDesossaDetalhe::criaBalanca()
                            [this] { ChkPesagemManualClick(); });
     shared::connectGuarded(nEdtQtdManual, &forms::TNumEdit::OnExit, this,
                            [this] { nEdtQtdManualExit(); });
-    new FieldExit(Edit2, [this] { Edit2Exit(); });
-    new SelectOnEntry(Edit2);
+    new forms::FieldExit(Edit2, [this] { Edit2Exit(); });
+    new forms::SelectOnEntry(Edit2);
 }
 
 void TF_PesagemDesossaDetalhe::abreBalancas()

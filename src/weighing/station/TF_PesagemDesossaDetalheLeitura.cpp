@@ -8,6 +8,7 @@
 #include "devices/ComDataPacket.h"
 #include "devices/ComPort.h"
 #include "devices/Rotinas.h"
+#include "forms/FieldExit.h"
 #include "forms/FormParts.h"
 #include "forms/MessageBoxes.h"
 #include "forms/TF_Mensagem.h"
@@ -19,7 +20,6 @@
 #include "weighing/labelreading/LabelReader.h"
 #include "weighing/labelreading/LabelStatements.h"
 #include "weighing/labelreading/TF_PesagemDesossaLeituraEtiqueta.h"
-#include "weighing/station/FieldExit.h"
 #include "weighing/station/StationLabelPort.h"
 #include "weighing/station/StationRules.h"
 
@@ -136,7 +136,7 @@ void TF_PesagemDesossaDetalhe::criaLeitura()
     connectGuarded(btnLeitor, &QToolButton::clicked, this, [this] { btnLeitorClick(); });
     connectGuarded(SpinGancheira, &QSpinBox::valueChanged, this,
                    [this](int valor) { SpinGancheiraChange(valor); });
-    new FieldExit(Edit6, [this] { Edit6Exit(); });
+    new forms::FieldExit(Edit6, [this] { Edit6Exit(); });
 }
 
 void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QString &Str)

@@ -2,9 +2,9 @@
 // a product is chosen in the lookup, its description, movement kind and tares.
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
+#include "forms/FieldExit.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "weighing/board/TF_PesagemDesossa.h"
-#include "weighing/station/FieldExit.h"
 #include "weighing/station/StationProduct.h"
 #include "weighing/station/StationScreenStatements.h"
 
@@ -18,7 +18,7 @@ using namespace station;
 
 void TF_PesagemDesossaDetalhe::ligaProduto()
 {
-    new FieldExit(Edit3, [this] { Edit3Exit(); });
+    new forms::FieldExit(Edit3, [this] { Edit3Exit(); });
 }
 
 sql::ProductFilter TF_PesagemDesossaDetalhe::filtroProduto(bool FiltroPesquisa) const

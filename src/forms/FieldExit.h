@@ -1,5 +1,5 @@
 #pragma once
-// Field helpers of the station: an exit handler run when the field loses the focus to another
+// Field helpers of the screens: an exit handler run when the field loses the focus to another
 // field of the window, and a writable field whose text is selected on entry.
 
 #include "shared/Guard.h"
@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace weighing {
+namespace forms {
 
 class FieldExit : public QObject
 {
@@ -64,4 +64,4 @@ private:
     QPointer<QLineEdit> m_campo;
 };
 
-} // namespace weighing
+} // namespace forms
