@@ -1,9 +1,11 @@
 // The stop screen against the real server, as a station's operator login: stops that begin by
-// themselves after the idle time (on an injected clock), the reason needed to leave, and what the
-// operator is told when a stop cannot be recorded or closed.
+// themselves after the idle time (on an injected clock), the open stop shown at the board's
+// start, the reason needed to leave, "&Parar" on the board and "Alt+F12-Parar" at the station,
+// and what the operator is told when a stop cannot be recorded or closed.
 #include "shared/Guard.h"
 #include "support/ModalHelpers.h"
-#include "support/PlantFixture.h"
+#include "support/StationFixture.h"
+#include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/stops/StopButtonGrid.h"
 #include "weighing/stops/TF_ControleParadaProducao.h"
 
@@ -17,6 +19,7 @@
 #include <QToolButton>
 
 using namespace boardtest;
+using namespace weighing;
 using namespace weighing::stops;
 
 namespace {
@@ -242,6 +245,69 @@ TEST_F(StopScreen, LeavingNeedsACategoryAndAMotiveOfThatCategory)
               21);
 }
 
+TEST_F(StopScreen, AnOpenStopIsShownAtBoardStartAsTheCurrentOperators)
+{
+    exec(QString("INSERT INTO kolva_pcp.controle_parada_producao (id_linha_producao, id_tabela_pcp,"
+                 " estacao_trabalho, data_hora_inicio, operador, origem_parada)"
+                 " VALUES (%1, %2, 'ESTACAO-PARADA', localtimestamp(0) - interval '10 minutes',"
+                 " 'outro_operador', 0)")
+             .arg(linha)
+             .arg(tabela));
+    const QDateTime inicio =
+        scalar("SELECT data_hora_inicio FROM kolva_pcp.controle_parada_producao").toDateTime();
+
+    TF_PesagemDesossa board(*op);
+    bool mostrada = false;
+    naParada([&](TF_ControleParadaProducao &p) {
+        mostrada = true;
+        EXPECT_EQ(p.lblDataInicial->text(), inicio.toString("dd/MM/yyyy hh:mm:ss"));
+        EXPECT_EQ(p.lblOperador->text(), operador); // the stop is now the current user's
+        EXPECT_EQ(scalar("SELECT operador FROM kolva_pcp.controle_parada_producao").toString(),
+                  operador);
+        EXPECT_TRUE(p.lblCronometro->text().startsWith("00:10:"))
+            << p.lblCronometro->text().toStdString();
+        EXPECT_EQ(p.lblLinhaProducao->text(), QString("Linha %1").arg(linha));
+        EXPECT_EQ(p.lblEstacaoTrabalho->text(), "Alias ESTACAO-PARADA");
+        sai(p, "Manutenção", "Ajuste da balança");
+    });
+    board.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(mostrada);
+    EXPECT_TRUE(board.pnlParar->isVisibleTo(&board));
+    EXPECT_EQ(scalar("SELECT count(*) FROM kolva_pcp.controle_parada_producao"
+                     " WHERE data_hora_final IS NOT NULL AND id_categoria_parada_motivo = 12")
+                  .toInt(),
+              1);
+}
+
+TEST_F(StopScreen, ParaOnTheBoardRecordsTheStopOfTheChosenOrder)
+{
+    TF_PesagemDesossa board(*op);
+    board.show();
+    QApplication::processEvents(); // no open stop: nothing shows
+    ASSERT_EQ(board.Q_PesagemDesossa.field("ID_ORDEM_PRODUCAO").asInteger(), ordem);
+
+    QDateTime clicado;
+    naParada([&](TF_ControleParadaProducao &p) {
+        EXPECT_EQ(p.parada()->tabelaPcp, tabela);
+        sai(p, "Matéria-prima", "Falta de matéria-prima");
+    });
+    clicado = servidor();
+    board.btnParar->click();
+
+    db::Query q(db(), "SELECT * FROM kolva_pcp.controle_parada_producao");
+    q.open();
+    ASSERT_EQ(q.rowCount(), 1);
+    EXPECT_EQ(q.field("id_linha_producao").asInteger(), linha);
+    EXPECT_EQ(q.field("id_tabela_pcp").asInteger(), tabela);
+    EXPECT_EQ(q.field("estacao_trabalho").asString(), "ESTACAO-PARADA");
+    EXPECT_EQ(q.field("operador").asString(), operador);
+    EXPECT_EQ(q.field("origem_parada").asInteger(), 0);
+    EXPECT_NEAR(clicado.secsTo(q.field("data_hora_inicio").asDateTime()), 0, 2);
+    EXPECT_LE(q.field("data_hora_inicio").asDateTime(), q.field("data_hora_final").asDateTime());
+    EXPECT_EQ(q.field("id_categoria_parada_motivo").asInteger(), 21);
+}
+
 TEST_F(StopScreen, WithoutAnActiveOrderOnlyAStopByHandIsTold)
 {
     qint64 agora = 0;
@@ -292,4 +358,49 @@ TEST_F(StopScreen, AStopThatCannotBeWrittenIsToldAndNothingIsLeftHalfDone)
                   .toInt(),
               1);
     EXPECT_FALSE(op->inTransaction());
+}
+
+// "Alt+F12-Parar" at the station: an open weighing is closed, then a stop on the order's plan
+// table.
+class StationStop : public StationScreen
+{
+};
+
+TEST_F(StationStop, AltF12ClosesTheWeighingAndStopsOnTheOrdersPlanTable)
+{
+    exec("INSERT INTO kolva_pcp.categoria_parada VALUES (1, 'Manutenção');"
+         "INSERT INTO kolva_pcp.categoria_parada_motivo VALUES (11, 1, 'Quebra de equipamento');"
+         "UPDATE kolva_pcp.parametros SET utiliza_controle_paradas = 1 WHERE codigo_empresa = 1");
+    linhaEOperador("B");
+    const qint64 pedido = novaOrdem();
+    const qint64 id = erp->weighing(pedido, produto, "10");
+    exec(QString("UPDATE kolva_pec.pesagem_desossa SET nome_terminal = 'ESTACAO-TESTE1',"
+                 " data_movimento = localtimestamp(0) - interval '3 days'"
+                 " WHERE id_pesagem_desossa = %1")
+             .arg(id));
+    TF_PesagemDesossaDetalhe &station = abre(pedido);
+    EXPECT_TRUE(station.pnlParar->isVisibleTo(&station));
+    EXPECT_EQ(board->F_ControleParadaProducao->getIdTabelaPCP(), tabela);
+    station.SpeedButton10->setEnabled(true);
+    tecla(Qt::Key_F1);
+    ASSERT_TRUE(station.b_Liga->isChecked());
+
+    bool mostrada = false;
+    quandoModal([&](QWidget *w) {
+        auto *p = qobject_cast<TF_ControleParadaProducao *>(w);
+        ASSERT_NE(p, nullptr);
+        mostrada = true;
+        EXPECT_FALSE(station.b_Liga->isChecked());
+        EXPECT_EQ(station.SpeedButton10->text(), "F1-&Abrir");
+        EXPECT_EQ(p->parada()->tabelaPcp, tabela); // weighed days ago, still its plan table
+        clica(p->DBCtrlGrid1, "Manutenção");
+        clica(p->DBCtrlGrid2, "Quebra de equipamento");
+        p->B_Sair->click();
+    });
+    tecla(Qt::Key_F12, Qt::AltModifier);
+    EXPECT_TRUE(mostrada);
+    EXPECT_EQ(scalar("SELECT id_tabela_pcp FROM kolva_pcp.controle_parada_producao"
+                     " WHERE estacao_trabalho = 'ESTACAO-TESTE1' AND data_hora_final IS NOT NULL")
+                  .toLongLong(),
+              tabela);
 }
