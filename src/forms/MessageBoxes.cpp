@@ -37,4 +37,10 @@ bool askYesNo(QWidget *parent, const QString &texto)
                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool askYesNoWarning(QWidget *parent, const QString &texto)
+{
+    return mostra(parent, QMessageBox::Warning, QStringLiteral("Aviso"), texto,
+                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 } // namespace forms

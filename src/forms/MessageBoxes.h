@@ -13,5 +13,7 @@ void showWarning(QWidget *parent, const QString &texto);
 void showInformation(QWidget *parent, const QString &texto);
 // Yes and No; true for Yes.
 bool askYesNo(QWidget *parent, const QString &texto);
+// Yes and No under the warning icon, for a question with consequences; true for Yes.
+bool askYesNoWarning(QWidget *parent, const QString &texto);
 
 } // namespace forms

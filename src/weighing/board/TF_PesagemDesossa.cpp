@@ -8,6 +8,7 @@
 #include "weighing/board/BoardGridModel.h"
 #include "weighing/board/BoardRules.h"
 #include "weighing/board/BoardStatements.h"
+#include "weighing/stops/TF_ControleParadaProducao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +40,8 @@ TF_PesagemDesossa::TF_PesagemDesossa(db::Database &database, QWidget *parent)
       Q_Parametros(database, board::Q_Parametros()), Q_Processo(database, board::Q_Processo()),
       Q_Parametro_Balanca(database, board::Q_Parametro_Balanca()), m_db(&database)
 {
+    F_ControleParadaProducao = new stops::TF_ControleParadaProducao(database, this);
+    pnlParar->hide(); // until the start-up finds that the company records its stops
     setObjectName(QStringLiteral("F_PesagemDesossa"));
     setWindowTitle(QStringLiteral("Entrada Produção"));
 
@@ -61,6 +64,7 @@ TF_PesagemDesossa::~TF_PesagemDesossa() = default;
 void TF_PesagemDesossa::liga()
 {
     connectGuarded(btnIniciar, &QToolButton::clicked, this, [this](bool) { b_detalheClick(); });
+    connectGuarded(btnParar, &QToolButton::clicked, this, [this](bool) { btnPararClick(); });
     connectGuarded(b_detalhe, &QToolButton::clicked, this, [this](bool) { b_detalheClick(); });
     connectGuarded(cxGrid1DBBandedTableView1, &QTableView::doubleClicked, this,
                    [this](const QModelIndex &index) {
@@ -173,11 +177,20 @@ void TF_PesagemDesossa::FormShow()
     lblLegendaPendente->setText(rendimento ? QStringLiteral("Programado")
                                            : QStringLiteral("Pendente"));
 
-    // The production-stop control is not part of this module yet: pnlParar stays hidden,
-    // whatever UTILIZA_CONTROLE_PARADAS says. The weighing report is not either: no b_imprime.
-    pnlParar->hide();
+    // The production-stop control, when the company records its stops (the parameters of the
+    // first search). The weighing report is not part of the module yet: no b_imprime.
+    const bool paradas =
+        Q_Parametros.isOpen() && !Q_Parametros.eof() &&
+        Q_Parametros.field(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).asInteger() == 1;
+    pnlParar->setVisible(paradas);
     b_imprime->hide();
     arrumaBarra();
+    if (paradas)
+        F_ControleParadaProducao->gerenciarParada(
+            stops::TPrograma::EntradaProducao,
+            Q_LinhaPadrao.eof()
+                ? 0
+                : Q_LinhaPadrao.field(QStringLiteral("id_linha_producao")).asFloat());
 }
 
 void TF_PesagemDesossa::preencheLinhas()
@@ -208,7 +221,9 @@ void TF_PesagemDesossa::preencheProcessos()
 void TF_PesagemDesossa::Q_LinhaAfterScroll()
 {
     AjustaLinha();
-    // The production-stop form would learn the new line here; it is not part of the module yet.
+    if (!pnlParar->isHidden())
+        F_ControleParadaProducao->atualizaLinhaProducao(
+            Q_Linha.eof() ? 0 : Q_Linha.field(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat());
 }
 
 // Layout for the chosen line: the stages row, the unit column, the situation strip.

@@ -15,6 +15,9 @@
 namespace weighing {
 
 class BoardGridModel;
+namespace stops {
+class TF_ControleParadaProducao;
+}
 
 class TF_PesagemDesossa : public TCF_PesagemDesossa
 {
@@ -58,6 +61,11 @@ public:
     void AdrockDateTimeEdit1Exit();
 
     BoardGridModel *gridModel() const { return m_model; }
+
+    // The production-stop control of this board: created and released with it, started when the
+    // company records its stops; the station reaches it here.
+    stops::TF_ControleParadaProducao *F_ControleParadaProducao;
+    void btnPararClick();
 
 protected:
     void FormShow() override;

@@ -1,5 +1,5 @@
-// The board's actions on the chosen order: opening the weighing station, the manual closing,
-// and finishing the production entry of a plan table.
+// The board's actions on the chosen order: opening the weighing station, a stop by hand, the
+// manual closing, and finishing the production entry of a plan table.
 #include "weighing/board/TF_PesagemDesossa.h"
 
 #include "forms/MessageBoxes.h"
@@ -8,6 +8,7 @@
 #include "weighing/board/BoardActions.h"
 #include "weighing/board/BoardRules.h"
 #include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
+#include "weighing/stops/TF_ControleParadaProducao.h"
 
 #include <QToolButton>
 
@@ -34,6 +35,16 @@ void TF_PesagemDesossa::b_detalheClick()
         throw;
     }
     B_Localiza->click();
+}
+
+// "&Parar": a stop by hand, on the chosen order's plan table (none without an order).
+void TF_PesagemDesossa::btnPararClick()
+{
+    if (!btnParar->isVisible())
+        return;
+    F_ControleParadaProducao->setIdTabelaPCP(
+        temOrdem() ? Q_PesagemDesossa.field(QStringLiteral("ID_TABELA_PCP")).asFloat() : 0);
+    F_ControleParadaProducao->ativaParadaProducao();
 }
 
 // Closes the chosen order by hand after a supervisor's release login; the log row names both

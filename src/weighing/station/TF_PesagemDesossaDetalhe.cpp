@@ -232,7 +232,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     const bool retorno = linha("UTILIZA_RETORNO_MATERIA_PRIMA").asInteger() == 1;
     btnRetornarMateriaPrima->setVisible(retorno);
     btnRetornarMateriaPrima->setEnabled(retorno);
-    pnlParar->hide(); // the production-stop control is not part of the station yet
+    pnlParar->setVisible(parametroBoard("UTILIZA_CONTROLE_PARADAS") == 1);
     pnlDadosEspecie->setVisible(ordem("ORIGEM").asString() != u"I");
 
     habilitaPaineisTara(Edit3->text());

@@ -110,6 +110,8 @@ public:
     // The product step: leaving the product field or choosing a product.
     void Edit3Exit();
     void btnImpressoraClick();
+    // "Alt+F12-Parar": a stop by hand on the order's plan table, after closing an open weighing.
+    void b_pararClick();
 
     // Tares
     void CarregarTarasFixas();

@@ -20,6 +20,7 @@
 #include "weighing/labelreading/LabelReader.h"
 #include "weighing/labelreading/TF_PesagemDesossaLeituraEtiqueta.h"
 #include "weighing/state/StationTares.h"
+#include "weighing/stops/StopRules.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -42,8 +43,6 @@ using namespace station;
 
 namespace {
 
-// The station's own activity, which the production-stop control counts as the operator's.
-const QEvent::Type kEventoAtividade = QEvent::User;
 // An on-demand scale is given time to settle before it is asked again.
 constexpr unsigned long kEsperaBalancaMs = 3000;
 
@@ -114,8 +113,9 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *sender)
 
 void TF_PesagemDesossaDetalhe::confirmacao(QObject *sender)
 {
+    // the station's own activity, which the stop control counts as the operator's
     if (pnlParar->isVisible())
-        QCoreApplication::postEvent(this, new QEvent(kEventoAtividade));
+        QCoreApplication::postEvent(this, new QEvent(stops::kEventoAtividade));
     const bool sobDemanda = balanca->parametroPeriferico.protocoloBalancaPrix == 1;
     if (sobDemanda && sender != balanca->ComDataPacketBalanca()) {
         // The operator asks: the scale is asked for a weight, which confirms when it arrives.

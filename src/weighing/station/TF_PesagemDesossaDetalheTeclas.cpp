@@ -9,6 +9,7 @@
 #include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/station/StationRules.h"
 #include "weighing/station/StationScreenStatements.h"
+#include "weighing/stops/TF_ControleParadaProducao.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -81,6 +82,7 @@ void TF_PesagemDesossaDetalhe::liga()
     clique(SpeedButton12, &TF_PesagemDesossaDetalhe::SpeedButton12Click);
     clique(SpeedButton1, &TF_PesagemDesossaDetalhe::SpeedButton1Click);
     clique(btnImpressora, &TF_PesagemDesossaDetalhe::btnImpressoraClick);
+    clique(b_parar, &TF_PesagemDesossaDetalhe::b_pararClick);
     connectGuarded(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(true); });
     connectGuarded(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(true); });
     connectGuarded(grupoFormaEntrada, &QButtonGroup::idClicked, this,
@@ -109,8 +111,8 @@ void TF_PesagemDesossaDetalhe::liga()
         [this] { SpeedButton11->setEnabled(Q_Principal.isOpen() && Q_Principal.rowCount() > 0); });
     new OnFocusOut(Edit4, [this] { Edit4Exit(); });
     ligaProduto();
-    // F5, F10, Alt+F10, Alt+F12 and the raw-material return are handled by the weighing
-    // confirmation, the reversals, the production stop and the return screen.
+    // F5, F10, Alt+F10 and the raw-material return are handled by the weighing confirmation, the
+    // reversals and the return screen.
 }
 
 bool TF_PesagemDesossaDetalhe::FormKeyPress(QWidget *alvo, QKeyEvent *tecla)
@@ -202,6 +204,17 @@ bool TF_PesagemDesossaDetalhe::FormKeyDown(int tecla, Qt::KeyboardModifiers modi
         return true;
     }
     return false;
+}
+
+void TF_PesagemDesossaDetalhe::b_pararClick()
+{
+    if (!b_parar->isVisible() || !pnlParar->isVisible())
+        return;
+    if (SpeedButton10->text() == kLegendaEncerrar)
+        SpeedButton10->click();
+    stops::TF_ControleParadaProducao *parada = m_board.F_ControleParadaProducao;
+    parada->setIdTabelaPCP(ordem("ID_TABELA_PCP").asFloat());
+    parada->ativaParadaProducao();
 }
 
 // F1: open the weighing on the scale, close it, or close into manual entry.

@@ -6,6 +6,7 @@
 #include "weighing/station/StationRules.h"
 #include "weighing/station/StationScreenRules.h"
 #include "weighing/station/StationStatements.h"
+#include "weighing/stops/TF_ControleParadaProducao.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -139,7 +140,7 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
     Q_Total.setParam(QStringLiteral("DATA_PRODUCAO"), m_board.dataDesossa());
     Q_Total.open();
     mostraTotais();
-    // The production-stop control, once part of the station, learns the PCP table here.
+    m_board.F_ControleParadaProducao->setIdTabelaPCP(ordem("ID_TABELA_PCP").asFloat());
     totaisVisiveis();
     abrePrincipal();
     txtOrdemProducao->setText(ordem("ID_TABELA_PCP").asString());

@@ -169,7 +169,7 @@ TEST_F(BoardScreen, StartUpListsTheDefaultLinesOrdersWithTheStationSettings)
     EXPECT_EQ(board.v_utiliza_rendimento.toInt(), 0);
     EXPECT_TRUE(board.B_Encerra->isVisibleTo(&board));
     EXPECT_FALSE(board.B_EncerrarOP->isVisibleTo(&board));
-    EXPECT_FALSE(board.pnlParar->isVisibleTo(&board));  // the stop control is not built yet
+    EXPECT_FALSE(board.pnlParar->isVisibleTo(&board));  // the company records no stops
     EXPECT_FALSE(board.b_imprime->isVisibleTo(&board)); // nor the weighing report
     EXPECT_FALSE(board.pnlFiltraSituacao->isVisibleTo(&board));
 
