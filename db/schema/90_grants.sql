@@ -54,8 +54,11 @@ GRANT UPDATE (situacao) ON kolva_pcp.ordem_producao TO kolva_operador;
 -- tare recorded, and a quartered box completed from its carcass.
 GRANT INSERT ON kolva_pcp.lote_entrada TO kolva_operador;
 GRANT UPDATE (cancelado, data_cancelamento, usuario_cancelamento, tara_total, data_abate,
-              procedencia, origem_entrada_estoque)
+              procedencia, origem_entrada_estoque, id_pallet, data_montagem_pallet)
     ON kolva_pcp.lote_entrada TO kolva_operador;
+-- A pallet dismantled when one of its boxes is read at a station whose lot parameters say so:
+-- its boxes leave it (above), and the emptied pallet is closed (its row lock needs the right).
+GRANT UPDATE (data_desmontagem, usuario_desmontagem) ON kolva_pcp.pallet TO kolva_operador;
 -- Automatic quartering: the quartering row, and the carcass piece marked as taken.
 GRANT INSERT ON kolva_pcp.quarteio TO kolva_operador;
 GRANT UPDATE (id_registro_abate, banda, sequencial_produto) ON kolva_pcp.quarteio

@@ -19,12 +19,18 @@ void StationScreen::SetUp()
     tabela = erp->planTable(linha);
     // The station's own row: a keyboard label reader, no scale yet.
     estacaoBalanca = erp->station(empresa, QStringLiteral("ESTACAO-TESTE1"));
+    criaPapeisDeLiberacao();
+    acessoDoLogin(operador);
+    login = connectAs(operador, senhaOperador);
+    // The company the host sets on its session.
+    login->executeScript(QStringLiteral("CALL kolva.pkg_kolva__set_empresa(1)"));
 }
 
 void StationScreen::TearDown()
 {
     estacao.reset();
     board.reset();
+    login.reset();
     shared::setExceptionHandler({});
     qunsetenv("ClientName");
     EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
@@ -39,14 +45,15 @@ void StationScreen::linhaEOperador(const QString &formaPadrao, bool direitosManu
              .arg(linha));
     exec(QString("INSERT INTO kolva_rh.funcionario (id_funcionario, nome, username,"
                  " permite_pesagem_desossa_manual, pesagem_desossa_manual)"
-                 " VALUES (1, 'Operador', current_user, %1, %1)")
-             .arg(direitosManuais ? 1 : 0));
+                 " VALUES (1, 'Operador', '%2', %1, %1)")
+             .arg(direitosManuais ? 1 : 0)
+             .arg(operador));
 }
 
 TF_PesagemDesossaDetalhe &StationScreen::abre(qint64 ordem)
 {
     estacao.reset();
-    board = std::make_unique<TF_PesagemDesossa>(db());
+    board = std::make_unique<TF_PesagemDesossa>(*login);
     board->show();
     QApplication::processEvents();
     db::Query &lista = board->Q_PesagemDesossa;

@@ -1,7 +1,8 @@
 #pragma once
 // The weighing station opened on the real server from a real board (offscreen): the line's
 // default entry mode and the operator's rights, the station shown on one order, keys as the
-// operator types them, and the large message box answered.
+// operator types them, and the large message box answered. The board and the station work on an
+// operator's login, with exactly the rights of the plant's operators.
 
 #include "support/PlantFixture.h"
 #include "weighing/board/TF_PesagemDesossa.h"
@@ -28,7 +29,8 @@ protected:
 
     QStringList erros;
     qint64 tabela = 0;
-    qint64 estacaoBalanca = 0; // the station's row of scale and reader parameters
+    qint64 estacaoBalanca = 0;           // the station's row of scale and reader parameters
+    std::unique_ptr<db::Database> login; // the operator's session the screens work on
     std::unique_ptr<weighing::TF_PesagemDesossa> board;
     std::unique_ptr<weighing::TF_PesagemDesossaDetalhe> estacao;
 };

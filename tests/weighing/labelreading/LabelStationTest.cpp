@@ -88,6 +88,49 @@ TEST_F(LabelStation, EveryReaderReachesTheSameChecks)
     EXPECT_FALSE(consumido(caixa().id));
 }
 
+// A box of a pallet that is dismantled when one of its boxes is read: the operator's read takes
+// every box off the pallet and closes the pallet in the operator's name, then weighs the box.
+TEST_F(LabelStation, ABoxReadDismantlesItsPalletInTheOperatorsName)
+{
+    TF_PesagemDesossaDetalhe &e = estacaoEm("L");
+    WindowAnswerer janelas(&e);
+    const erp::Lot lida = caixa();
+    const erp::Lot outra = caixa();
+    const qint64 pallet =
+        scalar(QString("INSERT INTO kolva_pcp.pallet (codigo_empresa, data_montagem,"
+                       " usuario_montagem, desmontar_automatico)"
+                       " VALUES (%1, localtimestamp(0), 'MONTADOR', 1) RETURNING id_pallet")
+                   .arg(empresa.codigo))
+            .toLongLong();
+    exec(QString("UPDATE kolva_pcp.lote_entrada SET id_pallet = %1,"
+                 " data_montagem_pallet = localtimestamp(0) WHERE id_lote_entrada IN (%2, %3)")
+             .arg(pallet)
+             .arg(lida.id)
+             .arg(outra.id));
+
+    janelas.acao = [&](QWidget *w) {
+        if (auto *caixa = qobject_cast<QInputDialog *>(w)) {
+            caixa->setTextValue(lida.boxNumber);
+            caixa->accept();
+        }
+    };
+    tecla(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([&] { return pesagens() == 1; }))
+        << janelas.textos.join("\n").toStdString();
+    EXPECT_TRUE(consumido(lida.id));
+    EXPECT_EQ(
+        scalar(
+            QString("SELECT count(*) FROM kolva_pcp.lote_entrada WHERE id_pallet = %1").arg(pallet))
+            .toInt(),
+        0);
+    EXPECT_EQ(scalar(QString("SELECT concat_ws('|', data_desmontagem IS NOT NULL,"
+                             " usuario_desmontagem) FROM kolva_pcp.pallet WHERE id_pallet = %1")
+                         .arg(pallet))
+                  .toString(),
+              "t|" + operador);
+    EXPECT_FALSE(consumido(outra.id)) << "the other box stays in stock, off the pallet";
+}
+
 // A keyboard-type reader types into the label field with manual typing on: a code the box
 // checks refuse leaves the field empty and open, and manual typing on, for the next code.
 TEST_F(LabelStation, AKeyboardReadersRefusedCodeLeavesTheFieldReadyForTheNext)
@@ -403,7 +446,7 @@ TEST_F(LabelStation, ALotOfAPlanItemIsExemptFromTheFamilyCheck)
              "INSERT INTO kolva_pcp.parametro_lote (id_parametro_lote, codigo_empresa,"
              " numero_lote, descricao) VALUES (31, %3, 300, 'Lote 300');"
              "INSERT INTO kolva_pcp.familia_lote VALUES (7, 31);"
-             "INSERT INTO kolva_pcp.parametro_lote_usuario VALUES (31, current_user);"
+             "INSERT INTO kolva_pcp.parametro_lote_usuario VALUES (31, '%6');"
              "INSERT INTO kolva_pcp.parametro_lote_especie VALUES (31, 1);"
              "UPDATE kolva_pcp.ordem_producao SET id_parametro_lote = 31 WHERE id_ordem_producao = "
              "%4;"
@@ -413,7 +456,8 @@ TEST_F(LabelStation, ALotOfAPlanItemIsExemptFromTheFamilyCheck)
              .arg(erp->product(empresa).material) // the family's raw material is another product
              .arg(empresa.codigo)
              .arg(ordem)
-             .arg(produto.sequencial));
+             .arg(produto.sequencial)
+             .arg(operador));
     const erp::Lot avulsa = caixa();
     const erp::Lot doPlano = caixa();
     exec(QString(
