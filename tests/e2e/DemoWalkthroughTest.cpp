@@ -256,29 +256,8 @@ TEST_F(DemoWalkthrough, FirstWeighingOfTheReadmeRecordsTheRowAndPrintsTheLabel)
     startDevices();
     ASSERT_FALSE(HasFatalFailure());
     Answerer answers;
-    QWidget *board = hostOpensBoard();
-    ASSERT_NE(board, nullptr);
-
-    // The demo line and today's date, then the first order of the grid (601, the rear quarters).
-    auto *lines = child<QComboBox>(board, "DBLookupComboBox2");
-    const int line = lines->findText(QString::fromUtf8("Desossa Bovinos"));
-    ASSERT_GE(line, 0);
-    if (lines->currentIndex() != line) {
-        lines->setCurrentIndex(line);
-        emit lines->activated(line);
-    }
-    auto *grid = child<QTableView>(board, "cxGrid1DBBandedTableView1");
-    int order = -1;
-    for (int r = 0; r < grid->model()->rowCount() && order < 0; ++r)
-        for (int c = 0; c < grid->model()->columnCount(); ++c)
-            if (grid->model()->index(r, c).data().toString() == "1001")
-                order = r;
-    ASSERT_EQ(order, 0) << "the rear quarters are the board's first order";
-    grid->selectRow(order);
-    QApplication::processEvents();
-
     // At the station, the README's steps; a failed step still closes the station.
-    const auto walk = [&](QWidget *station) {
+    atFirstOrder([&](QWidget *station) {
         auto *lot = child<QLineEdit>(station, "Edit4");
         auto *f1 = child<QToolButton>(station, "SpeedButton10");
         ASSERT_TRUE(lot->isEnabled()) << "the demo works with yield families: the lot opens F1";
@@ -297,23 +276,8 @@ TEST_F(DemoWalkthrough, FirstWeighingOfTheReadmeRecordsTheRowAndPrintsTheLabel)
             15000));
         EXPECT_TRUE(waitUntil(
             [&] { return child<QTableView>(station, "DBGrid1")->model()->rowCount() == 1; }));
-    };
-    bool ran = false;
-    QTimer waiting;
-    QObject::connect(&waiting, &QTimer::timeout, [&] {
-        QWidget *station = QApplication::activeModalWidget();
-        if (ran || !station || station->objectName() != kStation || !station->isVisible())
-            return;
-        ran = true;
-        waiting.stop();
-        station->activateWindow();
-        QApplication::setActiveWindow(station);
-        walk(station);
-        station->close();
     });
-    waiting.start(10);
-    child<QToolButton>(board, "btnIniciar")->click();
-    ASSERT_TRUE(ran) << "the station did not open";
+    ASSERT_FALSE(HasFatalFailure());
 
     // 12.345 less the 3.3 trolley tare, on lot 100 of the rear-quarter family.
     EXPECT_EQ(recorded(), "1|9.045|B|1004|601|100|ESTACAO-DEMO");

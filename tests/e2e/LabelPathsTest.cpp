@@ -34,16 +34,6 @@ protected:
                      " bits_segundos_leitor = 9600, bits_dados_leitor = 8, bits_parada_leitor = 1")
                  .arg(env.tempRoot() + "/reader"));
     }
-    void entryMode(const char *mode)
-    {
-        exec(QString("UPDATE kolva_pcp.linha_producao SET forma_entrada_padrao = '%1'").arg(mode));
-    }
-    QString label() const { return env.tempRoot() + "/etiqueta.prn"; }
-    QByteArray printed() const
-    {
-        QFile f(label());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     bool consumed(qint64 lot)
     {
         return scalar(QString("SELECT cancelado FROM kolva_pcp.lote_entrada"

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QTableView>
@@ -123,9 +124,16 @@ void ModuleTest::SetUp()
     exec(QString("UPDATE kolva_pcp.linha_producao SET forma_entrada_padrao = 'M'"
                  " WHERE id_linha_producao = %1")
              .arg(line));
-    exec("INSERT INTO kolva_rh.funcionario (id_funcionario, nome, username,"
-         " permite_pesagem_desossa_manual, pesagem_desossa_manual)"
-         " VALUES (1, 'Operador', current_user, 1, 1)");
+    operatorLogin = createLogin("op", "senha-op", {"kolva_operador"});
+    exec(QString("INSERT INTO kolva.usuario_empresa (usuario, codigo_empresa) VALUES ('%1', %2);"
+                 "INSERT INTO kolva_pcp.usuario_linha_producao (usuario, id_linha_producao)"
+                 " VALUES ('%1', %3);"
+                 "INSERT INTO kolva_rh.funcionario (id_funcionario, nome, username,"
+                 " permite_pesagem_desossa_manual, pesagem_desossa_manual)"
+                 " VALUES (1, 'Operador', '%1', 1, 1)")
+             .arg(operatorLogin)
+             .arg(company.codigo)
+             .arg(line));
     // Generic frames "<E|O><weight in 7>\r\n", read from position 2, cut at the LF.
     exec("UPDATE kolva_pcp.parametro_balanca SET caracter_estab = 'E', posicoes_estab = 1,"
          " posicoes_peso = 2, tamanho_string = 7, numero_decimais = 3,"
@@ -148,10 +156,11 @@ void ModuleTest::TearDown()
 
 QWidget *ModuleTest::hostOpensBoard()
 {
-    const QByteArray info = QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 sslmode=disable"
-                                           " gssencmode=disable")
+    const QByteArray info = QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=%3"
+                                           " password=senha-op passfile=/dev/null"
+                                           " sslmode=disable gssencmode=disable")
                                 .arg(link->port())
-                                .arg(databaseName())
+                                .arg(databaseName(), operatorLogin)
                                 .toUtf8();
     host = PQconnectdb(info.constData());
     EXPECT_EQ(PQstatus(host), CONNECTION_OK) << PQerrorMessage(host);
@@ -175,6 +184,17 @@ QWidget *ModuleTest::hostOpensBoard()
     grid->selectRow(0);
     QApplication::processEvents();
     return board;
+}
+
+void ModuleTest::entryMode(const char *mode)
+{
+    exec(QString("UPDATE kolva_pcp.linha_producao SET forma_entrada_padrao = '%1'").arg(mode));
+}
+
+QByteArray ModuleTest::printed() const
+{
+    QFile f(label());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void ModuleTest::atStation(const std::function<void(QWidget *)> &scenario)
@@ -265,9 +285,10 @@ qint64 ModuleTest::count(const QString &table)
 QString ModuleTest::weighingRow(int numero)
 {
     return scalar(QString("SELECT concat_ws('|', numero, peso, forma_entrada,"
-                          " usuario = current_user, nome_terminal)"
+                          " usuario = '%2', nome_terminal)"
                           " FROM kolva_pec.pesagem_desossa WHERE numero = %1")
-                      .arg(numero))
+                      .arg(numero)
+                      .arg(operatorLogin))
         .toString();
 }
 

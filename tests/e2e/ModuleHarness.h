@@ -57,8 +57,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The host connects through the link, writes its session rows and calls DBSync, then opens
-    // the board without waiting (Ex_F_PesagemDesossa with modal 0). Returns the board.
+    // The host connects through the link as the station's operator (a login of the plant's
+    // operators, with exactly their rights), writes its session rows and calls DBSync, then
+    // opens the board without waiting (Ex_F_PesagemDesossa with modal 0). Returns the board.
     QWidget *hostOpensBoard();
     // Opens the station on the board's order and runs `scenario` while it is up; the station
     // is closed afterwards and this returns once it is gone.
@@ -73,6 +74,11 @@ protected:
     void destinationWithLabel();
     // The operator's right to automatic weighing.
     void automaticWeighing(bool allowed);
+    // The line's default entry mode ("B", "M", "L", "A").
+    void entryMode(const char *mode);
+    // The file a test's station prints to (see printTo), and what it has received so far.
+    QString label() const { return env.tempRoot() + "/etiqueta.prn"; }
+    QByteArray printed() const;
 
     // Station helpers: a named child, a key to the focused control, F1 as a valid lot leaves it.
     template <typename T> static T *child(QWidget *station, const char *name)
@@ -87,7 +93,7 @@ protected:
     static void printTo(QWidget *station, const QString &path);
 
     qint64 count(const QString &table);
-    // One row of PESAGEM_DESOSSA as "numero|peso|forma_entrada|user is current|terminal".
+    // One row of PESAGEM_DESOSSA as "numero|peso|forma_entrada|user is the operator|terminal".
     QString weighingRow(int numero);
 
     static const QString terminal; // the station name (upper case)
@@ -99,6 +105,7 @@ protected:
     erp::Company company;
     erp::Product product;
     qint64 line = 0, planTable = 0, order = 0, stationRow = 0;
+    QString operatorLogin; // the station's operator, who works on the line and the company
     struct pg_conn *host = nullptr;
     QPointer<QWidget> board;
 

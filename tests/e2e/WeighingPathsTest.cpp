@@ -17,16 +17,6 @@ namespace {
 class WeighingPaths : public ModuleTest
 {
 protected:
-    void entryMode(const char *mode)
-    {
-        exec(QString("UPDATE kolva_pcp.linha_producao SET forma_entrada_padrao = '%1'").arg(mode));
-    }
-    QString label() const { return env.tempRoot() + "/etiqueta.prn"; }
-    QByteArray printed() const
-    {
-        QFile f(label());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // What every recorded weighing leaves besides its row.
     void expectOnlyTheWeighing()
     {
