@@ -45,7 +45,12 @@ TEST_F(LabelReadingTest, EveryPrefixLeadsToItsPath)
          "É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de "
          "Gancheira! |20",
          {}},
-        {"pallet", station::Leitor, "P15", kMsgPalletIndisponivel + "|20", {}},
+        {"pallet",
+         station::Leitor,
+         "P15",
+         QString("A leitura de pallets e de lotes agrupados ainda não está disponível nesta "
+                 "estação.|20"),
+         {}},
         {"grouped lot, reader mode",
          station::Leitor,
          "OP0000005010000100",
@@ -55,7 +60,8 @@ TEST_F(LabelReadingTest, EveryPrefixLeadsToItsPath)
         {"grouped lot, reader and scale",
          station::LeitorBalanca,
          "RP0000000120000100",
-         kMsgPalletIndisponivel + "|20",
+         QString("A leitura de pallets e de lotes agrupados ainda não está disponível nesta "
+                 "estação.|20"),
          {}},
         {"traceability label", station::LeitorBalanca, r, {}, "ContinuarAposLeitura"},
         {"stock box", station::Leitor, box.boxNumber, {}, "confirma"},
@@ -315,7 +321,7 @@ TEST_F(LabelReadingTest, BandLettersAreReadAsTheirDigits)
         estacao.mostradas.clear();
         estacao.listaAberta.reset();
         le(rotuloR(outro, c.banda, 3));
-        EXPECT_EQ(estacao.textos().contains(kMsgPecaJaLida), c.recusada)
+        EXPECT_EQ(estacao.textos().contains("A Etiqueta já foi lida!"), c.recusada)
             << estacao.textos().join(" || ").toStdString();
     }
 }

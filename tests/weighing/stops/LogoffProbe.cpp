@@ -59,7 +59,8 @@ int main(int argc, char **argv)
             // from a timer of its own: this one must go on firing to answer the question
             QTimer::singleShot(0, parada.B_Logoff, &QToolButton::click);
         } else if (auto *pergunta = qobject_cast<QMessageBox *>(modal);
-                   pergunta && pergunta->isVisible() && pergunta->text() == kPerguntaLogoff) {
+                   pergunta && pergunta->isVisible() &&
+                   pergunta->text() == "Confirma o Logoff da Aplicação?") {
             pergunta->button(QMessageBox::Yes)->click();
         }
     });
