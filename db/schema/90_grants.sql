@@ -76,12 +76,15 @@ GRANT UPDATE (data_fim) ON kolva_pcp.historico_horas_tabela_pcp TO kolva_operado
 GRANT INSERT ON kolva_pcp.controle_parada_producao TO kolva_operador;
 GRANT UPDATE (operador, data_hora_final, id_categoria_parada_motivo)
     ON kolva_pcp.controle_parada_producao TO kolva_operador;
+-- The printer graphics upload: a history row per file sent to the label printer.
+GRANT INSERT ON kolva_pcp.arquivos_grf_impressao TO kolva_operador;
 -- Sequences are drawn from (nextval), never set.
 GRANT USAGE ON SEQUENCE kolva_pec.sq_pesagem_desossa, kolva_pec.sq_pesagem_desossa_log,
                         kolva_pec.sq_pesagem_desossa_capote, kolva_pcp.sq_lote_entrada,
                         kolva_pcp.sq_numero_caixa, kolva_pcp.sq_quarteio, kolva_pcp.sq_tag_rfid,
                         kolva_pcp.sq_historico_horas_tabela_pcp,
                         kolva_pcp.sq_controle_parada_producao,
+                        kolva_pcp.sq_arquivos_grf_impressao,
                         kolva_ven.sq_conta_corrente_produto, kolva_fis.sq_inconsistencia_pendente
     TO kolva_operador;
 -- Routines that change one column of a table the operators only read run with their owner's

@@ -97,7 +97,7 @@ TF_PortaImpressao::TF_PortaImpressao(QWidget *parent, const QString &pasta)
 
 void TF_PortaImpressao::FormShow()
 {
-    if (QFile::exists(QDir(m_pasta).filePath(QLatin1String(kArquivoPorta))))
+    if (QFile::exists(QDir(m_pasta).filePath(QLatin1String(kArquivoPortaGraficos))))
         ComboBox1->setEditText(lerPortaGraficos(m_pasta));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The two small dialogs where the operator picks the label printer's port: the station's
-// (kept in PORT.INI as an INI key) and the graphics upload screen's (one "[PORTA]" line).
+// (kept in PORT.INI as an INI key) and the graphics upload screen's (one "[PORTA]" line in
+// PORTAGRF.INI, a file of its own).
 
 #include "forms/TF_Global_Form5.h"
 

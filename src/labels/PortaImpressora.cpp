@@ -98,7 +98,7 @@ void gravarPortaImpressora(const QString &pasta, const QString &tela, const QStr
 
 QString lerPortaGraficos(const QString &pasta)
 {
-    QFile arquivo(caminho(pasta, kArquivoPorta));
+    QFile arquivo(caminho(pasta, kArquivoPortaGraficos));
     if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     const QString linha = QString::fromUtf8(arquivo.readLine());
@@ -107,7 +107,7 @@ QString lerPortaGraficos(const QString &pasta)
 
 void gravarPortaGraficos(const QString &pasta, const QString &porta)
 {
-    const QString nome = caminho(pasta, kArquivoPorta);
+    const QString nome = caminho(pasta, kArquivoPortaGraficos);
     QFile::remove(nome);
     QFile arquivo(nome);
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) ||

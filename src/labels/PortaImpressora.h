@@ -36,13 +36,15 @@ void gravarPortaEstacao(const QString &pasta, const QString &porta);
 // PORTIMPRESSORA.INI: the port of a reading screen (section = the screen's name).
 QString lerPortaImpressora(const QString &pasta, const QString &tela, const QString &padrao);
 void gravarPortaImpressora(const QString &pasta, const QString &tela, const QString &porta);
-// PORT.INI as the graphics upload screen keeps it: the single line "[PORTA] <port>".
-// Reading gives the first line from its 8th character on, trimmed (empty without the file).
+// The graphics upload's port, in a file of its own (PORTAGRF.INI) so that choosing it never
+// changes the station's printer: the single line "[PORTA] <port>". Reading gives the first line
+// from its 8th character on, trimmed (empty without the file).
 QString lerPortaGraficos(const QString &pasta);
 // Raises std::runtime_error when the file cannot be written.
 void gravarPortaGraficos(const QString &pasta, const QString &porta);
 
 inline const char *const kArquivoPorta = "PORT.INI";
 inline const char *const kArquivoPortaImpressora = "PORTIMPRESSORA.INI";
+inline const char *const kArquivoPortaGraficos = "PORTAGRF.INI";
 
 } // namespace labels

@@ -233,6 +233,11 @@ void imprimirTexto(QPrinter &impressora, const QString &texto, const QString &po
         falha(mensagemFechamento());
 }
 
+void enviarArquivoGrafico(const QString &porta, const QString &texto)
+{
+    enviarAoDestino(printFileTarget(porta), texto, false, PrintDeadline());
+}
+
 bool imprimirArquivo(const QString &arquivo, const QString &porta,
                      const std::function<void(const QString &)> &mensagem)
 {

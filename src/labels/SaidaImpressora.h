@@ -27,6 +27,11 @@ void escreverTextoNaPorta(const QString &porta, const QString &texto,
 // The text's lines on the printer, a page after another as they fill up.
 void imprimirTexto(QPrinter &impressora, const QString &texto, const QString &porta);
 
+// A printer graphics file's text to a port as it is (no line break added), by the route of
+// print files: "PRN" and "TSPRN" are the printer object. Failures raise std::runtime_error with
+// the operator's message.
+void enviarArquivoGrafico(const QString &porta, const QString &texto);
+
 // A print file to a port, for the label thread: failures go to mensagem (never a dialog).
 // Returns true when the label was not printed (the error-sound flag).
 bool imprimirArquivo(const QString &arquivo, const QString &porta,

@@ -44,10 +44,13 @@ TEST(PortDialogsTest, GraphicsPortDialogRefusesAnEmptyChoiceAndWritesItsLine)
     } catch (const std::runtime_error &e) {
         EXPECT_STREQ(e.what(), kMsgPortaNaoSelecionada);
     }
-    EXPECT_FALSE(QFile::exists(pasta.filePath("PORT.INI")));
+    EXPECT_FALSE(QFile::exists(pasta.filePath("PORTAGRF.INI")));
+    gravarPortaEstacao(pasta.path(), "LPT2");
     dialogo.ComboBox1->setEditText("GENERIC");
     dialogo.B_OKClick();
     EXPECT_EQ(lerPortaGraficos(pasta.path()), "GENERIC");
+    EXPECT_EQ(TF_PesagemQuarteioImpressora(nullptr, pasta.path()).porta(), "LPT2")
+        << "choosing the graphics port changed the station's printer";
 
     TF_PortaImpressao outro(nullptr, pasta.path());
     outro.show();

@@ -26,14 +26,16 @@ TEST(PortaImpressoraTest, StationDialogIniRoundTripAndGraphicsLineFile)
     gravarPortaEstacao(pasta.path(), "LPT2");
     EXPECT_EQ(lerPortaEstacao(pasta.path(), "PRN"), "LPT2");
 
-    // the graphics screen replaces the file with its one line
+    // the graphics screen keeps its one line in a file of its own, rewritten each time
+    EXPECT_EQ(lerPortaGraficos(pasta.path()), ""); // no file yet
+    gravarPortaGraficos(pasta.path(), "COM4");
     gravarPortaGraficos(pasta.path(), "GENERIC");
-    QFile arquivo(pasta.filePath("PORT.INI"));
+    QFile arquivo(pasta.filePath("PORTAGRF.INI"));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(arquivo.readAll(), "[PORTA] GENERIC\n");
     EXPECT_EQ(lerPortaGraficos(pasta.path()), "GENERIC");
-    // read by the station dialog, that file has no key PORT: the default
-    EXPECT_EQ(lerPortaEstacao(pasta.path(), "PRN"), "PRN");
+    // and the station's printer stays the one the operator chose
+    EXPECT_EQ(lerPortaEstacao(pasta.path(), "PRN"), "LPT2");
 
     EXPECT_EQ(lerPortaImpressora(pasta.path(), "F_PesagemDesossaDetalhe", "PRN"), "PRN");
     gravarPortaImpressora(pasta.path(), "F_PesagemDesossaDetalhe", "COM3");

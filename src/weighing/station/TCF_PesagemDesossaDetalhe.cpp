@@ -127,6 +127,7 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     pnlParar->hide();
     btnRetornarMateriaPrima = botao("btnRetornarMateriaPrima", QStringLiteral("Retornar M.P."));
     btnImpressora = botao("btnImpressora", QStringLiteral("&Impressora"));
+    B_CarregarGRF = botao("B_CarregarGRF", QStringLiteral("&Carregar GRF"));
     btnLeitor = botao("btnLeitor", QStringLiteral("&Leitor"));
     btnLeitor->hide();
     SpeedButton3 = botao("SpeedButton3", QStringLiteral("Configurar"));

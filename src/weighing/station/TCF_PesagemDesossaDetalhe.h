@@ -56,6 +56,7 @@ public:
     QToolButton *b_parar; // Alt+F12-Parar
     QToolButton *btnRetornarMateriaPrima;
     QToolButton *btnImpressora; // &Impressora
+    QToolButton *B_CarregarGRF; // &Carregar GRF: the printer graphics upload
     QToolButton *btnLeitor;     // &Leitor: the serial reader's port settings
     QToolButton *SpeedButton3;  // Configurar
 

@@ -7,6 +7,7 @@
 #include "forms/TF_Mensagem.h"
 #include "forms/TNumEdit.h"
 #include "labels/PortDialogs.h"
+#include "labels/graphics/TF_ImpressaoEtiquetaInternaGRF.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
 #include "weighing/board/TF_PesagemDesossa.h"
@@ -240,7 +241,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     setTaraRecipiente();
 
     estado.FpLayout = verificaDestino(m_db, ordem("ID_ORDEM_PRODUCAO").asInteger()).layout;
-    // The printer-graphics list of this order's layouts belongs to the graphics upload.
+    // The printer-graphics list of this order's layouts is made when "&Carregar GRF" opens.
     cbGancheiraClick();
 }
 
@@ -435,6 +436,13 @@ void TF_PesagemDesossaDetalhe::DesmontarPallet(qint64 idPallet)
 void TF_PesagemDesossaDetalhe::btnImpressoraClick()
 {
     F_PesagemQuarteioImpressora->exec();
+}
+
+void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
+{
+    labels::graphics::TF_ImpressaoEtiquetaInternaGRF::abre(
+        this, m_db, double(estado.FpLayout), ordem("ID_ORDEM_PRODUCAO").asInteger(),
+        int(linha("ID_LAYOUT_ETQ_ENTRADA_DESOSSA").asInteger()));
 }
 
 void TF_PesagemDesossaDetalhe::closeEvent(QCloseEvent *event)

@@ -110,6 +110,8 @@ public:
     // The product step: leaving the product field or choosing a product.
     void Edit3Exit();
     void btnImpressoraClick();
+    // "&Carregar GRF": the graphics files that this order's label layouts need, to the printer.
+    void B_CarregarGRFClick();
     // "Alt+F12-Parar": a stop by hand on the order's plan table, after closing an open weighing.
     void b_pararClick();
 

@@ -82,6 +82,7 @@ void TF_PesagemDesossaDetalhe::liga()
     clique(SpeedButton12, &TF_PesagemDesossaDetalhe::SpeedButton12Click);
     clique(SpeedButton1, &TF_PesagemDesossaDetalhe::SpeedButton1Click);
     clique(btnImpressora, &TF_PesagemDesossaDetalhe::btnImpressoraClick);
+    clique(B_CarregarGRF, &TF_PesagemDesossaDetalhe::B_CarregarGRFClick);
     clique(b_parar, &TF_PesagemDesossaDetalhe::b_pararClick);
     connectGuarded(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(true); });
     connectGuarded(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(true); });
