@@ -354,9 +354,9 @@ Desenho desenhoSintetico(bool quebraQualidade)
                      true),
     };
     d.detalhe = banda(QStringLiteral("detalhe"), 6,
-                      QList<Campo>{texto(QStringLiteral("Qualidade:"), 8, 0.5, 18, 9, true),
-                                   coluna(QStringLiteral("DESCRICAO_QUALIDADE_CARCACA"), 26, 0.5,
-                                          34, {}, 9, true)} +
+                      QList<Campo>{texto(QStringLiteral("Qualidade:"), 8, 0.5, 20, 9, true),
+                                   coluna(QStringLiteral("DESCRICAO_QUALIDADE_CARCACA"), 29, 0.5,
+                                          31, {}, 9, true)} +
                           pecasEPeso(QStringLiteral("TOTAL_PECAS"), pecas,
                                      QStringLiteral("TOTAL_PESO"), peso, 60),
                       quebraQualidade);
