@@ -402,7 +402,9 @@ INSERT INTO kolva.erro_restricao (nome, descricao) VALUES
     ('tag_rfid', 'tags RFID'),
     ('funcionario', 'funcionários'),
     -- a unique index, not a constraint: named here by hand
-    ('pesagem_desossa_ordem_numero', 'número de peça da ordem de produção')
+    ('pesagem_desossa_ordem_numero', 'número de peça da ordem de produção'),
+    -- check constraints say what they allow
+    ('conta_corrente_produto_operacao_check', 'operação de entrada (E) ou saída (S)')
 ON CONFLICT (nome) DO UPDATE SET descricao = EXCLUDED.descricao;
 
 INSERT INTO kolva.erro_restricao (nome, descricao)

@@ -250,6 +250,14 @@ bool Database::inTransaction() const
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
+bool Database::transactionFailed() const
+{
+    if (m_broken)
+        return true;
+    return m_conn && PQstatus(m_conn) == CONNECTION_OK &&
+           PQtransactionStatus(m_conn) == PQTRANS_INERROR;
+}
+
 bool Database::ownsTransaction() const
 {
     return m_owned && inTransaction();

@@ -108,6 +108,9 @@ public:
     bool inTransaction() const;
     // True while the open transaction is one the module began with startTransaction().
     bool ownsTransaction() const;
+    // True when the open transaction has failed on the server: it takes no statement until it
+    // is rolled back (nor does a link lost inside one).
+    bool transactionFailed() const;
     // BEGIN ISOLATION LEVEL READ COMMITTED, the settings, and a check of the prepared-statement
     // cache against the server's (another client may have run DEALLOCATE ALL or DISCARD ALL on
     // an adopted session), in one round trip. Refuses (ForeignTransaction) when a transaction is

@@ -1,7 +1,7 @@
 #include "entry/ModuleObjects.h"
 
-#include "db/DatabaseError.h"
 #include "db/Query.h"
+#include "entry/TF_Erro.h"
 #include "forms/FormParts.h"
 #include "forms/TF_MensagensPesagemDesossa.h"
 #include "forms/TF_PesquisaGlobal5.h"
@@ -12,6 +12,7 @@
 #include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -36,19 +37,13 @@ QList<QPointer<weighing::TF_PesagemDesossa>> &openBoards()
     return boards;
 }
 
-// Shows an error that escaped a handler, with the server's own message where there is one.
-void showError(const std::exception &error)
+// The module's exception handler: the error form, while it exists.
+void mostraErro(const std::exception &error)
 {
-    QString text = QString::fromUtf8(error.what());
-    if (const auto *dbError = dynamic_cast<const db::DatabaseError *>(&error)) {
-        text = dbError->message();
-        if (!dbError->detail().isEmpty())
-            text += u'\n' + dbError->detail();
-    }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Mensagem"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("MensagemErro"));
-    box.exec();
+    if (F_Erro)
+        F_Erro->Translate(error);
+    else // no screen to show it on (no host application object)
+        qWarning().noquote() << "pesagemdesossa:" << QString::fromUtf8(error.what());
 }
 
 } // namespace
@@ -62,12 +57,14 @@ void moduleLoaded()
 {
     if (DataModule_Library || !QCoreApplication::instance())
         return; // without the host's application object the objects wait for DBSync
-    // In this order; LibExit frees them in the same order. The error form joins after the
-    // lookup dialogs as it is built.
+    // In this order; LibExit frees them in the same order.
     forms::F_PesquisaGlobal = new forms::TF_PesquisaGlobal();
     forms::F_PesquisaGlobal2 = new forms::TF_PesquisaGlobal2();
     forms::F_PesquisaGlobal5 = new forms::TF_PesquisaGlobal5();
     forms::F_PesquisaGlobal5Report = new forms::TF_PesquisaGlobal5Report();
+    F_Erro = new TF_Erro([]() -> db::Database * {
+        return DataModule_Library ? &DataModule_Library->Database1 : nullptr;
+    });
     DataModule_Library = new TDataModule_Library(QCoreApplication::instance());
     // The weight-release message asks for a supervisor's login.
     forms::TF_MensagensPesagemDesossa::setLoginLiberacao([](QWidget *janela) {
@@ -78,7 +75,7 @@ void moduleLoaded()
 void DBSync(pg_conn *handle)
 {
     moduleLoaded();
-    setExceptionHandler(showError);
+    setExceptionHandler(mostraErro);
     db::Database &database = DataModule_Library->Database1;
     database.close();
     database.adopt(handle);
@@ -138,11 +135,13 @@ void LibExit()
     release(forms::F_PesquisaGlobal2);
     release(forms::F_PesquisaGlobal5);
     release(forms::F_PesquisaGlobal5Report);
+    // The handler goes before the form it shows errors with.
+    setExceptionHandler({});
+    release(F_Erro);
     TDataModule_Library *dataModule = DataModule_Library;
     DataModule_Library = nullptr;
     delete dataModule;
     forms::TF_MensagensPesagemDesossa::setLoginLiberacao({});
-    setExceptionHandler({});
 }
 
 } // namespace entry

@@ -59,7 +59,8 @@ bool saw(const QList<Shown> &shown, const QString &title, const QString &ending)
 }
 
 const QString kErro = QStringLiteral(".:: Erro ::.");
-const QString kConexaoPerdida = QStringLiteral("server closed the connection unexpectedly");
+const QString kConexaoPerdida =
+    QStringLiteral("A conexão com o banco de dados foi perdida. Entre no sistema novamente.");
 const QString kCancelado = QStringLiteral("\nProblemas ao confirmar processo. Processo cancelado!");
 const QString kIncerto =
     QStringLiteral("Conexão perdida ao gravar: não é possível saber se a pesagem foi gravada. "
@@ -184,10 +185,12 @@ TEST_F(Faults, HostConnectionLostAtEachRoundTripOfAConfirmation)
             EXPECT_TRUE(told.text.startsWith("Pesagem gravada, mas ")) << told.text.toStdString();
             EXPECT_TRUE(told.text.contains(kConexaoPerdida)) << told.text.toStdString();
         } else {
-            // The checks before the recording go to the module's error handler; from BEGIN on
-            // the confirmation cancels itself. Either way libpq's own words reach the operator.
+            // The checks before the recording go to the module's error window; from BEGIN on
+            // the confirmation cancels itself. Either way the operator reads what to do, never
+            // libpq's own words.
             EXPECT_TRUE(told.text.contains(kConexaoPerdida))
                 << told.title.toStdString() << ": " << told.text.toStdString();
+            EXPECT_FALSE(told.text.contains("server closed")) << told.text.toStdString();
             if (n >= begin) {
                 EXPECT_TRUE(saw(answers.shown, kErro, kCancelado));
             }

@@ -51,9 +51,14 @@ Answerer::Answerer()
                 box->close();
             return;
         }
-        // The large message windows: their caption panel and their one button.
+        // The large message windows (their caption panel and their one button), and the error
+        // window (its memo and its OK).
         QStringList texts;
         for (QObject *o : w->findChildren<QObject *>()) {
+            if (o->inherits("QPlainTextEdit")) {
+                texts.append(o->property("plainText").toString());
+                continue;
+            }
             const QVariant c =
                 o->property("caption").isValid() ? o->property("caption") : o->property("text");
             if (o->inherits("QLabel") || o->property("caption").isValid())

@@ -3,6 +3,7 @@
 // a form created later starts in the active language, and Qt's own texts follow too.
 #include "forms/FormTestSupport.h"
 #include "forms/TF_DetailGrid5.h"
+#include "forms/TF_Print_Form5.h"
 #include "shared/LanguageDispatcher.h"
 
 #include <QAction>
@@ -76,4 +77,19 @@ TEST_F(Translation, SpanishReachesTheFormsAndQtsOwnTexts)
     EXPECT_EQ(form.B_Sair->toolTip(), "Cerrar la ventana");
     EXPECT_EQ(ids(form, "IDS_1"), "Desea gravar el registro?");
     EXPECT_EQ(yesText(), "&Sí");
+}
+
+TEST_F(Translation, ThePrintingFormFollowsTheLanguage)
+{
+    TF_Print_Form5 form;
+    switchTo(2);
+    EXPECT_EQ(form.B_Visualiza->text(), "&Ver");
+    EXPECT_EQ(form.B_Sair->text(), "&Salir");
+    switchTo(3);
+    EXPECT_EQ(form.B_Visualiza->text(), "&View");
+    EXPECT_EQ(form.B_Imprime->text(), "&Print");
+    EXPECT_EQ(form.B_Envia->text(), "&Send");
+    EXPECT_EQ(form.B_Sair->text(), "E&xit");
+    switchTo(1);
+    EXPECT_EQ(form.B_Visualiza->toolTip(), "Exibir o relatório em vídeo");
 }

@@ -66,6 +66,7 @@ void TF_PesagemDesossa::liga()
     connectGuarded(btnIniciar, &QToolButton::clicked, this, [this](bool) { b_detalheClick(); });
     connectGuarded(btnParar, &QToolButton::clicked, this, [this](bool) { btnPararClick(); });
     connectGuarded(b_detalhe, &QToolButton::clicked, this, [this](bool) { b_detalheClick(); });
+    connectGuarded(b_imprime, &QToolButton::clicked, this, [this](bool) { b_imprimeClick(); });
     connectGuarded(cxGrid1DBBandedTableView1, &QTableView::doubleClicked, this,
                    [this](const QModelIndex &index) {
                        if (m_model->queryRow(index.row()) >= 0)
@@ -178,12 +179,11 @@ void TF_PesagemDesossa::FormShow()
                                            : QStringLiteral("Pendente"));
 
     // The production-stop control, when the company records its stops (the parameters of the
-    // first search). The weighing report is not part of the module yet: no b_imprime.
+    // first search).
     const bool paradas =
         Q_Parametros.isOpen() && !Q_Parametros.eof() &&
         Q_Parametros.field(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).asInteger() == 1;
     pnlParar->setVisible(paradas);
-    b_imprime->hide();
     arrumaBarra();
     if (paradas)
         F_ControleParadaProducao->gerenciarParada(

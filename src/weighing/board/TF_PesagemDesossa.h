@@ -55,6 +55,8 @@ public:
     // Handlers
     void B_LocalizaClick() override;
     void b_detalheClick();
+    // The weighing report of the chosen order.
+    void b_imprimeClick();
     void B_EncerraClick();
     void B_EncerrarOPClick();
     void AjustaLinha();

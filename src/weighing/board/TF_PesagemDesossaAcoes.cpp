@@ -1,8 +1,9 @@
-// The board's actions on the chosen order: opening the weighing station, a stop by hand, the
-// manual closing, and finishing the production entry of a plan table.
+// The board's actions on the chosen order: opening the weighing station, its weighing report, a
+// stop by hand, the manual closing, and finishing the production entry of a plan table.
 #include "weighing/board/TF_PesagemDesossa.h"
 
 #include "forms/MessageBoxes.h"
+#include "labels/TF_PesagemDesossaImpressao.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
 #include "weighing/board/BoardActions.h"
@@ -35,6 +36,18 @@ void TF_PesagemDesossa::b_detalheClick()
         throw;
     }
     B_Localiza->click();
+}
+
+void TF_PesagemDesossa::b_imprimeClick()
+{
+    if (!temOrdem())
+        return;
+    labels::relatorio::Parametros ordem;
+    ordem.codigoEmpresa = Q_PesagemDesossa.field(QStringLiteral("CODIGO_EMPRESA")).asInteger();
+    ordem.ordemProducao = Q_PesagemDesossa.field(QStringLiteral("ID_ORDEM_PRODUCAO")).asInteger();
+    ordem.dataDesossa = dataDesossa();
+    labels::TF_PesagemDesossaImpressao impressao(*m_db, ordem, this);
+    impressao.exec();
 }
 
 // "&Parar": a stop by hand, on the chosen order's plan table (none without an order).

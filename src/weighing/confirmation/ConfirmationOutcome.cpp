@@ -2,6 +2,7 @@
 
 #include "db/DatabaseError.h"
 #include "db/Query.h"
+#include "shared/ErrorText.h"
 #include "shared/Guard.h"
 
 #include <QLocale>
@@ -15,23 +16,23 @@ QString quilos(qint64 gramas)
     return QString::number(double(gramas) / 1000.0, 'f', 3);
 }
 
-ConfirmationResult cancelado(const std::exception &e, int etiquetas)
+ConfirmationResult cancelado(db::Database &db, const std::exception &e, int etiquetas)
 {
     ConfirmationResult r;
     r.desfecho = RecordingOutcome::Cancelled;
-    r.erro = QString::fromUtf8(e.what());
-    r.mensagem = msgCancelado(e, etiquetas);
+    r.erro = shared::mensagemTecnica(e);
+    r.mensagem = msgCancelado(db, e, etiquetas);
     r.etiquetasImpressas = etiquetas;
     return r;
 }
 
 } // namespace
 
-QString msgCancelado(const std::exception &erro, int etiquetasImpressas)
+QString msgCancelado(db::Database &db, const std::exception &erro, int etiquetasImpressas)
 {
     const QString texto = dynamic_cast<const db::LockNotAvailable *>(&erro)
                               ? kMsgOrdemOcupada
-                              : QString::fromUtf8(erro.what());
+                              : shared::mensagemLegivel(db, erro);
     return texto + u'\n' +
            (etiquetasImpressas > 0 ? kMsgEtiquetaSemPesagem : kMsgProcessoCancelado);
 }
@@ -54,17 +55,17 @@ ConfirmationResult confirmar(db::Database &db, const WeighingData &dados,
         throw; // the recording's guard rolls back on the way out
     } catch (const std::exception &e) {
         gravacao.rollback();
-        return cancelado(e, r.etiquetasImpressas);
+        return cancelado(db, e, r.etiquetasImpressas);
     }
     try {
         gravacao.commit();
         r.desfecho = RecordingOutcome::Recorded;
     } catch (const db::CommitOutcomeUnknown &e) {
         r.desfecho = RecordingOutcome::Unknown;
-        r.erro = QString::fromUtf8(e.what());
+        r.erro = shared::mensagemTecnica(e);
         r.mensagem = kMsgResultadoIncerto;
     } catch (const std::exception &e) {
-        return cancelado(e, r.etiquetasImpressas);
+        return cancelado(db, e, r.etiquetasImpressas);
     }
     return r;
 }

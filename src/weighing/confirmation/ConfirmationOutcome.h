@@ -35,7 +35,7 @@ struct ConfirmationResult
     QList<RecordedWeighing> gravadas;
     std::optional<Refusal> recusa; // Refused
     QString mensagem;              // Cancelled, Unknown: the text for ".:: Erro ::."
-    QString erro;                  // Cancelled, Unknown: the error's own text
+    QString erro;                  // Cancelled, Unknown: the error's raw text, for support
     int etiquetasImpressas = 0;
 };
 
@@ -46,10 +46,11 @@ struct ConfirmationResult
 ConfirmationResult confirmar(db::Database &db, const WeighingData &dados,
                              const ConfirmationSteps &passos);
 
-// "<error>\n" + "Problemas ao confirmar processo. Processo cancelado!", or with a label already
-// printed "Etiqueta impressa, mas a pesagem não foi gravada!"; a lock that was not granted in
-// time reads as kMsgOrdemOcupada.
-QString msgCancelado(const std::exception &erro, int etiquetasImpressas);
+// The error's readable text (shared::mensagemLegivel, asked after the rollback) + "\n" +
+// "Problemas ao confirmar processo. Processo cancelado!", or with a label already printed
+// "Etiqueta impressa, mas a pesagem não foi gravada!"; a lock that was not granted in time reads
+// as kMsgOrdemOcupada.
+QString msgCancelado(db::Database &db, const std::exception &erro, int etiquetasImpressas);
 
 // The weighings of an unknown outcome read again by their ids: what the server has of them
 // (all or none, as they were one transaction), or nullopt while the link is still down.

@@ -3,6 +3,7 @@
 #include "weighing/labelreading/LabelReader.h"
 
 #include "db/DatabaseError.h"
+#include "shared/ErrorText.h"
 #include "shared/Guard.h"
 #include "weighing/confirmation/ConfirmationValues.h"
 #include "weighing/destination/DestinationStatements.h"
@@ -300,7 +301,7 @@ void LabelReader::lerGancheira()
     } catch (const std::exception &e) {
         m_estado.v_erro = true;
         m_estado.lendo_gancheira = false;
-        m_estacao.erroProcesso(QString::fromUtf8(e.what()) + u'\r' + kMsgProcessoCancelado);
+        m_estacao.erroProcesso(shared::mensagemLegivel(m_db, e) + u'\r' + kMsgProcessoCancelado);
         m_estacao.AtualizaGrids();
     }
 }

@@ -10,6 +10,7 @@
 #include "forms/TNumEdit.h"
 #include "labels/PortDialogs.h"
 #include "labels/SaidaEtiquetaLayoutExp.h"
+#include "shared/ErrorText.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
 #include "weighing/board/TF_PesagemDesossa.h"
@@ -386,7 +387,7 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
         throw;
     } catch (const std::exception &e) { // the values read before the recording
         resultado.desfecho = RecordingOutcome::Cancelled;
-        resultado.mensagem = msgCancelado(e, 0);
+        resultado.mensagem = msgCancelado(m_db, e, 0);
     }
 
     Outcome desfecho = Outcome::Failed;
@@ -751,7 +752,7 @@ void TF_PesagemDesossaDetalhe::passoAposGravar(bool gravada, const QString &oQue
     } catch (const std::exception &e) {
         if (gravada) {
             QMessageBox caixa(QMessageBox::Critical, kTituloErro,
-                              msgPesagemGravadaMas(oQueFalhou, QString::fromUtf8(e.what())),
+                              msgPesagemGravadaMas(oQueFalhou, shared::mensagemLegivel(m_db, e)),
                               QMessageBox::Ok, this);
             caixa.exec();
         } else if (!dynamic_cast<const db::ConnectionError *>(&e)) {

@@ -1,8 +1,12 @@
 // The production-order board on screen (offscreen) against the real server: start-up, layout by
-// line type, the situation filter, the date check, opening the station, manual closing and
-// finishing the production entry.
+// line type, the situation filter, the date check, opening the station, manual closing,
+// finishing the production entry and the weighing report.
+#include "forms/NumEditRules.h"
+#include "forms/TF_Preview.h"
+#include "labels/TF_PesagemDesossaImpressao.h"
 #include "shared/Guard.h"
 #include "support/ModalHelpers.h"
+#include "support/PdfText.h"
 #include "support/PlantFixture.h"
 #include "weighing/board/BoardGridModel.h"
 #include "weighing/board/BoardRules.h"
@@ -15,7 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -169,8 +175,8 @@ TEST_F(BoardScreen, StartUpListsTheDefaultLinesOrdersWithTheStationSettings)
     EXPECT_EQ(board.v_utiliza_rendimento.toInt(), 0);
     EXPECT_TRUE(board.B_Encerra->isVisibleTo(&board));
     EXPECT_FALSE(board.B_EncerrarOP->isVisibleTo(&board));
-    EXPECT_FALSE(board.pnlParar->isVisibleTo(&board));  // the company records no stops
-    EXPECT_FALSE(board.b_imprime->isVisibleTo(&board)); // nor the weighing report
+    EXPECT_FALSE(board.pnlParar->isVisibleTo(&board)); // the company records no stops
+    EXPECT_TRUE(board.b_imprime->isVisibleTo(&board)); // the weighing report
     EXPECT_FALSE(board.pnlFiltraSituacao->isVisibleTo(&board));
 
     // deboning layout: slaughter date and plate, plan columns, no order situation
@@ -459,4 +465,50 @@ TEST_F(BoardScreen, FinishingTheProductionEntryChecksThePlanAgain)
         "S");
     escolhe(board, outra);
     EXPECT_EQ(board.Q_PesagemDesossa.field("SITUACAO_OP").asString(), board::kDesativada);
+}
+
+// "&Imprime" prints the report of a closed order; an order still open has none to print.
+TEST_F(BoardScreen, ThePrintButtonPrintsTheReportOfAClosedOrder)
+{
+    criaPapeisDeLiberacao();
+    acessoDoLogin(operador);
+    const std::unique_ptr<db::Database> estacao = connectAs(operador, senhaOperador);
+    const qint64 tabela = erp->planTable(linha);
+    const qint64 aberta = erp->order(empresa, tabela, produto);
+    const qint64 fechada = erp->order(empresa, tabela, produto, pedido("UN", "A"));
+    erp->weighing(fechada, produto, "12.345");
+    BoardUnderTest board(*estacao);
+    abre(board);
+    escolhe(board, aberta);
+    EXPECT_FALSE(board.b_imprime->isEnabled());
+    escolhe(board, fechada);
+    ASSERT_TRUE(board.b_imprime->isEnabled());
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("relatorio.pdf");
+    const forms::EscolhaImpressora antes = forms::escolheImpressora();
+    forms::escolheImpressora() = [&](QPrinter &printer, QWidget *) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(arquivo);
+        return true;
+    };
+    forms::numedit::setSeparadores({u',', u'.'}); // the plant's number format
+    QString titulo;
+    quandoModal([&](QWidget *w) {
+        titulo = w->windowTitle();
+        auto *impressao = qobject_cast<labels::TF_PesagemDesossaImpressao *>(w);
+        if (impressao)
+            impressao->B_Imprime->click();
+        w->close();
+    });
+    board.b_imprime->click();
+    forms::escolheImpressora() = antes;
+    forms::numedit::restauraSeparadores();
+    EXPECT_EQ(titulo, "Impressão Pesagens Desossa");
+    const QStringList linhas = pdftest::lines(pdftest::text(arquivo));
+    EXPECT_TRUE(linhas.contains(QString("Ordem de Produção: %1 Data: %2")
+                                    .arg(fechada)
+                                    .arg(board.dataDesossa().toString("dd/MM/yyyy"))))
+        << linhas.join("\n").toStdString();
+    EXPECT_TRUE(linhas.contains("12,345 -")) << linhas.join("\n").toStdString();
 }

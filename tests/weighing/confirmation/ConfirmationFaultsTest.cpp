@@ -138,7 +138,8 @@ TEST_F(ConfirmationFaults, LinkCutAtEachRoundTripAndAfterTheCommit)
             EXPECT_TRUE(
                 r.mensagem.endsWith("\nProblemas ao confirmar processo. Processo cancelado!"))
                 << r.mensagem.toStdString();
-            EXPECT_TRUE(r.mensagem.contains("server closed the connection unexpectedly"))
+            EXPECT_TRUE(r.mensagem.startsWith(
+                "A conexão com o banco de dados foi perdida. Entre no sistema novamente.\n"))
                 << r.mensagem.toStdString();
         } else {
             // COMMIT never reached the server, but the station cannot know it
