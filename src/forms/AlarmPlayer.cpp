@@ -1,4 +1,5 @@
 #include "forms/AlarmPlayer.h"
+#include "shared/ModuleSettings.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -28,8 +29,11 @@ QString arquivoSomErro()
         if (!setting().isEmpty())
             return setting();
     }
-    const QString ambiente = qEnvironmentVariable("PESAGEMDESOSSA_SOM_ERRO");
-    return ambiente.isEmpty() ? QStringLiteral("C:\\Work\\Erro.wav") : ambiente;
+    const QString configurado = shared::moduleSetting(QStringLiteral("som_erro")).toString();
+    if (!configurado.isEmpty())
+        return configurado;
+    const QString fixo = QStringLiteral("C:\\Work\\Erro.wav");
+    return QFileInfo(fixo).isFile() ? fixo : QString::fromLatin1(somErroEmbutido);
 }
 
 void setArquivoSomErro(const QString &path)
@@ -66,7 +70,10 @@ AlarmPlayer::Outcome AlarmPlayer::play(const QString &path)
                     }
                 });
             }
-            m_effect->setSource(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
+            // A shipped sound lives in the module's resources, which the player reads as qrc:.
+            m_effect->setSource(arquivo.startsWith(QLatin1Char(':'))
+                                    ? QUrl(QStringLiteral("qrc") + arquivo)
+                                    : QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
             m_effect->play();
             m_last = Outcome::File;
         }

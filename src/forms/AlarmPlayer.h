@@ -2,6 +2,8 @@
 // The alarm of the message windows: a wave file played when it exists and audio works, the
 // system beep otherwise. Nothing the player does can fail the window that sounds it.
 
+#include "forms/ShippedSounds.h"
+
 #include <QObject>
 #include <QString>
 
@@ -9,8 +11,8 @@ class QSoundEffect;
 
 namespace forms {
 
-// The error sound's file: the module setting when given, else the environment variable
-// PESAGEMDESOSSA_SOM_ERRO, else "C:\Work\Erro.wav".
+// The error sound's file: the one set here when given, else the module setting "som_erro"
+// (PESAGEMDESOSSA_SOM_ERRO), else "C:\Work\Erro.wav" when the station has it, else the shipped one.
 QString arquivoSomErro();
 // An empty path goes back to the environment variable or the default.
 void setArquivoSomErro(const QString &path);

@@ -10,12 +10,14 @@
 #include "forms/TF_MensagensPesagemDesossa.h"
 
 #include <QAudioDevice>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtEndian>
 
 using namespace forms;
 
@@ -215,6 +217,44 @@ TEST_F(MessageWindows, AlarmPlaysAnExistingFileOrBeepsAndNeverFails)
     qputenv("PESAGEMDESOSSA_SOM_ERRO", "/tmp/outro/Erro.wav");
     EXPECT_EQ(arquivoSomErro(), "/tmp/outro/Erro.wav");
     qunsetenv("PESAGEMDESOSSA_SOM_ERRO");
+    EXPECT_EQ(arquivoSomErro(), ":/sounds/erro.wav"); // no file of the station's own: shipped
+    EXPECT_TRUE(errors.errors.isEmpty());
+}
+
+// A station without sound files of its own still hears two different sounds: the shipped ones are
+// real wave files, and the error sound lasts longer than the OK one. A station's own
+// "C:\Work\Erro.wav" (a file of that name in the working folder) comes before the shipped one.
+TEST_F(MessageWindows, ShippedSoundsAreDistinctWaveFilesAndTheStationsOwnComesFirst)
+{
+    setArquivoSomErro({});
+    auto dataBytes = [](const QString &path) -> qint64 {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray all = f.readAll();
+        if (!all.startsWith("RIFF") || all.mid(8, 4) != "WAVE")
+            return -1;
+        const int data = all.indexOf("data");
+        return data < 0 ? -1 : qFromLittleEndian<quint32>(all.constData() + data + 4);
+    };
+    const qint64 ok = dataBytes(":/sounds/ok.wav");
+    const qint64 erro = dataBytes(":/sounds/erro.wav");
+    ASSERT_GT(ok, 0);
+    ASSERT_GT(erro, 0);
+    EXPECT_GT(erro, ok);
+
+    AlarmPlayer player;
+    const bool audio = !QMediaDevices::defaultAudioOutput().isNull();
+    EXPECT_EQ(player.play(":/sounds/erro.wav"),
+              audio ? AlarmPlayer::Outcome::File : AlarmPlayer::Outcome::Beep);
+
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    QFile proprio("C:\\Work\\Erro.wav");
+    ASSERT_TRUE(proprio.open(QIODevice::WriteOnly));
+    proprio.close();
     EXPECT_EQ(arquivoSomErro(), "C:\\Work\\Erro.wav");
+    QDir::setCurrent(antes);
+    EXPECT_EQ(arquivoSomErro(), ":/sounds/erro.wav");
     EXPECT_TRUE(errors.errors.isEmpty());
 }

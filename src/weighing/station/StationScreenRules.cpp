@@ -1,8 +1,10 @@
 #include "weighing/station/StationScreenRules.h"
 
 #include "db/Value.h"
+#include "forms/ShippedSounds.h"
 #include "shared/ModuleSettings.h"
 
+#include <QFileInfo>
 #include <cmath>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -84,7 +86,10 @@ void liberaMemoriaDoProcesso()
 QString arquivoSomOk()
 {
     const QString arquivo = shared::moduleSetting(QStringLiteral("som_ok")).toString();
-    return arquivo.isEmpty() ? QStringLiteral("c:\\work\\ok.wav") : arquivo;
+    if (!arquivo.isEmpty())
+        return arquivo;
+    const QString fixo = QStringLiteral("c:\\work\\ok.wav");
+    return QFileInfo(fixo).isFile() ? fixo : QString::fromLatin1(forms::somOkEmbutido);
 }
 
 } // namespace weighing::station

@@ -31,7 +31,7 @@ QString formataQuatroDigitos(double numero);
 void liberaMemoriaDoProcesso();
 
 // The success sound's file: the module setting "som_ok" (or PESAGEMDESOSSA_SOM_OK), else
-// "c:\work\ok.wav".
+// "c:\work\ok.wav" when the station has it, else the shipped one.
 QString arquivoSomOk();
 
 } // namespace weighing::station

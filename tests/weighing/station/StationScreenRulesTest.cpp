@@ -1,5 +1,5 @@
 // The station screen's plain rules: which totals an origin shows and the number formats of the
-// weighing list and the totals.
+// weighing list and the totals, and the success sound's file.
 #include "weighing/station/StationScreenRules.h"
 
 #include <gtest/gtest.h>
@@ -44,4 +44,15 @@ TEST(StationScreenRules, NumberFormats)
     EXPECT_EQ(formataQuatroDigitos(7), "0007");
     EXPECT_EQ(formataQuatroDigitos(12.6), "0013");
     EXPECT_EQ(formataQuatroDigitos(-3), "-0003");
+}
+
+// The success sound: the module setting, else the station's own "c:\work\ok.wav", else the one
+// shipped with the module, so a station without sound files still hears its OK.
+TEST(StationScreenRules, SuccessSoundFile)
+{
+    qunsetenv("PESAGEMDESOSSA_SOM_OK");
+    EXPECT_EQ(arquivoSomOk(), ":/sounds/ok.wav");
+    qputenv("PESAGEMDESOSSA_SOM_OK", "/opt/sons/ok.wav");
+    EXPECT_EQ(arquivoSomOk(), "/opt/sons/ok.wav");
+    qunsetenv("PESAGEMDESOSSA_SOM_OK");
 }
