@@ -48,6 +48,10 @@ GRANT INSERT ON kolva_pec.pesagem_desossa, kolva_pec.pesagem_desossa_capote,
     TO kolva_operador;
 -- The weighing that a consumed lot leaves stock with.
 GRANT UPDATE (sq_conta_corrente_saida) ON kolva_pec.pesagem_desossa TO kolva_operador;
+-- Reversals (F10, the label dialog): a weighing's movement links are cleared, its stock movements
+-- and the weighing itself deleted (each deletion leaves its row in the log).
+GRANT UPDATE (sq_conta_corrente_entrada) ON kolva_pec.pesagem_desossa TO kolva_operador;
+GRANT DELETE ON kolva_pec.pesagem_desossa, kolva_ven.conta_corrente_produto TO kolva_operador;
 -- The order's situation (the confirmation marks it; its lock needs an updatable column).
 GRANT UPDATE (situacao) ON kolva_pcp.ordem_producao TO kolva_operador;
 -- Stock lots: the boxes of automatic quartering are added; a lot is consumed, its hook-rack
