@@ -125,8 +125,11 @@ void TF_PesagemDesossaDetalheEstorno::FormShow()
         // A reader whose station names no line end sends CR LF.
         if (parametroPeriferico.StringFimLeitor.isEmpty())
             parametroPeriferico.StringFimLeitor = QStringLiteral("\r\n");
-        // A port that cannot be opened leaves typing.
-        devices::abrirPortaLeitor(*ComPort3, *ComDataPacket3, parametroPeriferico);
+        // Only a port that exists is opened, and a failure to open it is not told: typing is
+        // left.
+        if (!parametroPeriferico.Parametrizado ||
+            devices::portaSerialExiste(parametroPeriferico.PortaComunicacaoLeitor))
+            devices::abrirPortaLeitor(*ComPort3, *ComDataPacket3, parametroPeriferico);
     }
     FormaEntradaClick();
     LimpaDetalhes();

@@ -1,10 +1,11 @@
 // Alt+F10 at the station on an operator's login, through the reversal dialog with a typed label:
 // OK reverses the label's weighing, Cancel reverses nothing (even right after an earlier
 // reversal), a box of a hook rack is refused with its message, and the rack's own label takes
-// every box of it.
+// every box of it; with a serial reader on a pseudo-terminal, the dialog reads on its own port.
 #include "forms/TF_Mensagem.h"
 #include "support/ModalHelpers.h"
 #include "support/StationFixture.h"
+#include "weighing/labelreading/LabelStationFixture.h"
 #include "weighing/reversals/TF_PesagemDesossaDetalheEstorno.h"
 
 #include <QApplication>
@@ -148,4 +149,41 @@ TEST_F(ReversalDialog, ARackBoxIsRefusedAndTheRackLabelTakesEveryBox)
               "Gancheira!");
     EXPECT_EQ(pesagens(), "3:9.000") << "both boxes of the rack, and only them";
     Q_UNUSED(solta);
+}
+
+// With a serial reader the dialog takes the reader over: the station's port closes, the dialog
+// reads the scanned box on its own port, and the station's port is open again afterwards.
+class ReversalDialogSerial : public LabelStation
+{
+};
+
+TEST_F(ReversalDialogSerial, TheDialogReadsOnItsOwnPortAndHandsTheReaderBack)
+{
+    leitorSerial();
+    const erp::Lot box = caixa();
+    const qint64 id = erp->weighing(ordem, produto, "20.000", box.id);
+    TF_PesagemDesossaDetalhe &e = estacaoEm("L");
+    ASSERT_TRUE(e.ComPortLeitor->connected());
+
+    bool leu = false, portaDaEstacaoFechada = false;
+    quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TF_PesagemDesossaDetalheEstorno *>(w);
+        ASSERT_NE(d, nullptr) << w->objectName().toStdString();
+        portaDaEstacaoFechada = !e.ComPortLeitor->connected();
+        EXPECT_TRUE(d->rbLeitor->isChecked());
+        EXPECT_TRUE(d->ComPort3->connected());
+        escaneia(box.boxNumber);
+        leu = devtest::waitUntil([&] { return d->SpeedButton2->isEnabled(); });
+        EXPECT_EQ(d->lblCaixa->text(), box.boxNumber);
+        d->SpeedButton2->click();
+    });
+    tecla(Qt::Key_F10, Qt::AltModifier);
+    EXPECT_TRUE(portaDaEstacaoFechada);
+    EXPECT_TRUE(leu);
+    EXPECT_EQ(scalar(QString("SELECT count(*) FROM kolva_pec.pesagem_desossa"
+                             " WHERE id_pesagem_desossa = %1")
+                         .arg(id))
+                  .toInt(),
+              0);
+    EXPECT_TRUE(e.ComPortLeitor->connected()) << "the station reads again";
 }
