@@ -97,6 +97,9 @@ TEST_F(Rights, OperatorsAndSupervisorsRecordTheirWorkAndChangeNothingElse)
         {"delete a weighing", "DELETE FROM kolva_pec.pesagem_desossa", kPermitido},
         {"change a weighing's weight", "UPDATE kolva_pec.pesagem_desossa SET peso = 1", kNegado},
         {"delete a stock lot", "DELETE FROM kolva_pcp.lote_entrada", kNegado},
+        {"stamp a quartering as reversed",
+         "UPDATE kolva_pcp.quarteio SET usuario_estorno = current_user WHERE false", kPermitido},
+        {"move a quartering's weight", "UPDATE kolva_pcp.quarteio SET peso = 1", kNegado},
         {"rewrite the replication queue", "DELETE FROM kolva.log_replicacao", kNegado},
     };
     for (const QString &login : {operador, supervisor}) {

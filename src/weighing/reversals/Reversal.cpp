@@ -60,8 +60,24 @@ QList<qint64> pesagensALiberar(db::Database &db, const TEtiqueta &e)
     return ids;
 }
 
+// The automatic quartering of a carcass piece read by its traceability label ("R", the
+// slaughter record at 2-14, the side at 15). Without such a label there is no side to undo: the
+// quartering is left as it is.
+void estornaQuarteio(db::Database &db, const TEtiqueta &e)
+{
+    if (!etiquetaRastreabilidade(e) || e.CodigoBarras.size() < 15)
+        return;
+    db::Query marca(db, sql::marcaQuarteioEstornado());
+    marca.setParam("ID_QUARTEIO", e.idQuarteio);
+    marca.execSql();
+    db::Query estorna(db, sql::estornarQuarteioAutomatico());
+    estorna.setParam("ID_REGISTRO_ABATE", e.CodigoBarras.mid(1, 13));
+    estorna.setParam("BANDA", e.CodigoBarras.mid(14, 1));
+    estorna.execSql();
+}
+
 void estornaUma(db::Database &db, const TEtiqueta &e, const QString &nomeTerminal,
-                QList<ReversedWeighing> &excluidas)
+                int versaoControleEstoque, QList<ReversedWeighing> &excluidas)
 {
     if (!etiquetaRastreabilidade(e) && e.flagProdutoComposto == 1 && e.idLoteEntrada != 0)
         devolveComposto(db, e);
@@ -91,6 +107,11 @@ void estornaUma(db::Database &db, const TEtiqueta &e, const QString &nomeTermina
                               exclui.field("ID_ORDEM_PRODUCAO").asInteger()});
     }
 
+    if (versaoControleEstoque == 1 &&
+        (etiquetaRastreabilidade(e) || e.flagProdutoComposto == 1 || e.flagDesossa == 1) &&
+        quarteioAutomatico(db, e.codigoProduto))
+        estornaQuarteio(db, e);
+
     if (e.idLoteEntrada != 0) {
         db::Query recoloca(db, sql::recolocaLote());
         recoloca.setParam("ID_LOTE_ENTRADA", e.idLoteEntrada);
@@ -100,8 +121,18 @@ void estornaUma(db::Database &db, const TEtiqueta &e, const QString &nomeTermina
 
 } // namespace
 
+bool quarteioAutomatico(db::Database &db, const QString &codigoProduto)
+{
+    if (codigoProduto.trimmed().isEmpty())
+        return false;
+    db::Query q(db, sql::quarteioAutomaticoDoProduto());
+    q.setParam("CODIGO_PRODUTO", codigoProduto.trimmed());
+    q.open();
+    return !q.eof() && q.field("QUARTEIO_AUTOMATICO").asInteger() == 1;
+}
+
 QList<ReversedWeighing> estornar(db::Database &db, const QList<TEtiqueta> &etiquetas,
-                                 const QString &nomeTerminal)
+                                 const QString &nomeTerminal, int versaoControleEstoque)
 {
     QList<const TEtiqueta *> confirmadas;
     for (const TEtiqueta &e : etiquetas)
@@ -119,7 +150,7 @@ QList<ReversedWeighing> estornar(db::Database &db, const QList<TEtiqueta> &etiqu
     }
     QList<ReversedWeighing> excluidas;
     for (const TEtiqueta *e : confirmadas)
-        estornaUma(db, *e, nomeTerminal, excluidas);
+        estornaUma(db, *e, nomeTerminal, versaoControleEstoque, excluidas);
     transacao->commit();
     return excluidas;
 }

@@ -43,9 +43,15 @@ struct ReversedWeighing
 
 // Reverses the confirmed records in one transaction and returns the weighings deleted, in the
 // order they went. Unconfirmed records are skipped; with none confirmed nothing runs. The log
-// rows name the station (nomeTerminal), the login and the server's time. ReversalRefused when a
-// transaction is already open; database errors propagate after the rollback.
+// rows name the station (nomeTerminal), the login and the server's time. With stock-control
+// version 1, a traceability label of a product that quarters automatically also undoes the
+// piece's automatic quartering (its box leaves stock, the carcass piece is free again).
+// ReversalRefused when a transaction is already open; database errors propagate after the
+// rollback.
 QList<ReversedWeighing> estornar(db::Database &db, const QList<TEtiqueta> &etiquetas,
-                                 const QString &nomeTerminal);
+                                 const QString &nomeTerminal, int versaoControleEstoque = 1);
+
+// The product (by code) quarters automatically; false for an empty code.
+bool quarteioAutomatico(db::Database &db, const QString &codigoProduto);
 
 } // namespace weighing::reversals

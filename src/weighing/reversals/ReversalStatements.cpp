@@ -129,6 +129,32 @@ QString recolocaLote()
                           " WHERE id_lote_entrada = :ID_LOTE_ENTRADA");
 }
 
+QString quarteioAutomaticoDoProduto()
+{
+    return QStringLiteral(
+        "SELECT kolva_pcp.pkg_regra_quarteio_automatico__produto_quarteio_automatico("
+        "   p.sequencial_produto) AS quarteio_automatico"
+        " FROM kolva_ven.produto p CROSS JOIN kolva.config_kolva c"
+        " WHERE p.codigo_produto::text = CAST(:CODIGO_PRODUTO AS text)"
+        "   AND c.gerar_estoque_abate = 'X'"
+        " LIMIT 1");
+}
+
+QString marcaQuarteioEstornado()
+{
+    return QStringLiteral("UPDATE kolva_pcp.quarteio"
+                          " SET data_estorno = clock_timestamp()::timestamp(0),"
+                          "   usuario_estorno = current_user"
+                          " WHERE id_quarteio = :ID_QUARTEIO"
+                          "   AND coalesce(origem, 'D') NOT IN ('H', 'A', 'P')");
+}
+
+QString estornarQuarteioAutomatico()
+{
+    return QStringLiteral("CALL kolva_pcp.pkg_quarteio__estornar_quarteio_automatico("
+                          "CAST(:ID_REGISTRO_ABATE AS numeric), CAST(:BANDA AS text))");
+}
+
 } // namespace weighing::reversals::sql
 
 namespace weighing::reversals::sql {

@@ -32,6 +32,13 @@ QString excluiMovimentos();
 QString excluiPesagens();
 // The lot back in stock (:ID_LOTE_ENTRADA).
 QString recolocaLote();
+// Q_VerificaQuarteioAutomatico by product code (:CODIGO_PRODUTO): 1 when the product quarters
+// automatically (slaughter stock on).
+QString quarteioAutomaticoDoProduto();
+// The quartering row stamped as reversed, unless its origin keeps it (:ID_QUARTEIO).
+QString marcaQuarteioEstornado();
+// The side's stamped quarterings undone (:ID_REGISTRO_ABATE, :BANDA).
+QString estornarQuarteioAutomatico();
 
 } // namespace weighing::reversals::sql
 

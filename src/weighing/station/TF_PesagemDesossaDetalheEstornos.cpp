@@ -130,13 +130,23 @@ void TF_PesagemDesossaDetalhe::estornarEtiquetas(reversals::TEtiqueta &etiqueta)
 void TF_PesagemDesossaDetalhe::estornaEmUmaVez(const QList<reversals::TEtiqueta> &etiquetas)
 {
     try {
-        reversals::estornar(m_db, etiquetas, estado.nomeTerminal);
+        reversals::estornar(m_db, etiquetas, estado.nomeTerminal, estado.versaoControleEstoque);
     } catch (const reversals::ReversalRefused &recusa) {
         TocarSom(1);
         mensagemGrande(recusa.texto(), kFonteRecusaEstorno);
         return;
     }
     AtualizaGrids();
+    // A label of a product that quarters automatically leaves that product in the station's
+    // product field, as its reading would.
+    for (const reversals::TEtiqueta &e : etiquetas)
+        if (e.ConfimadoEstorno && !e.codigoProduto.isEmpty()) {
+            if (reversals::quarteioAutomatico(m_db, e.codigoProduto)) {
+                Edit3->setText(e.codigoProduto);
+                Edit3Exit();
+            }
+            break;
+        }
 }
 
 } // namespace weighing

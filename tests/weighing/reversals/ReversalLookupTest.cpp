@@ -128,3 +128,47 @@ TEST_F(ReversalLookupTest, ARackWithABoxNotWeighedOnTheOrderReversesNone)
     }
     EXPECT_EQ(estado({caixas[0].id, caixas[1].id, caixas[2].id}), antes);
 }
+
+TEST_F(ReversalLookupTest, ATraceabilityLabelUndoesTheAutomaticQuarteringOfItsPiece)
+{
+    const qint64 registro = fixtures().slaughterRecord(empresa);
+    exec(QString("INSERT INTO kolva_pcp.regra_quarteio_automatico"
+                 " (id_regra_quarteio_automatico, sequencial_produto) VALUES (1, %1);"
+                 "INSERT INTO kolva.config_kolva (versao_controle_estoque, gerar_estoque_abate)"
+                 " VALUES (1, 'X')")
+             .arg(produto.sequencial));
+    weighing::station::WeighingData d = dados(21000);
+    d.formaEntrada = weighing::station::LeitorBalanca;
+    d.gerarEstoqueAbate = "X";
+    d.taraTotal = 3300;
+    d.pecas[0].idRegistroAbate = registro;
+    d.pecas[0].banda = 1;
+    d.pecas[0].tipoPeca = 1;
+    d.pecas[0].etiqueta = QString("R%1%2").arg(registro).arg("11");
+    const auto r = weighing::station::confirmar(*estacao, d, {});
+    ASSERT_EQ(r.desfecho, weighing::station::RecordingOutcome::Recorded)
+        << r.mensagem.toStdString();
+    const weighing::station::RecordedWeighing gravada = r.gravadas.value(0);
+    ASSERT_NE(gravada.idQuarteio, 0);
+    const QString quarteio = QString("SELECT concat_ws('|', q.id_lote_entrada IS NULL,"
+                                     " q.usuario_estorno, ra.a1,"
+                                     " (SELECT count(*) FROM kolva_pcp.lote_entrada"
+                                     "  WHERE id_lote_entrada = %2))"
+                                     " FROM kolva_pcp.quarteio q JOIN kolva_pec.registro_abate ra"
+                                     "   ON ra.id_registro_abate = q.id_registro_abate"
+                                     " WHERE q.id_quarteio = %1")
+                                 .arg(gravada.idQuarteio)
+                                 .arg(gravada.idLoteEntrada);
+    ASSERT_EQ(scalar(quarteio).toString(), "f|1|1") << "quartered, its box in the weighing";
+
+    // the label is read with its side letter
+    const LookupResult achada = busca->procura(QString("R%1A1").arg(registro));
+    ASSERT_EQ(achada.tipo, LookupResult::Kind::Label) << achada.mensagem.toStdString();
+    TEtiqueta e = achada.etiqueta;
+    e.ConfimadoEstorno = true;
+    ASSERT_EQ(estornar(*estacao, {e}, "ESTACAO-1", 1).size(), 1);
+
+    // the piece is free again, the quartering stamped, its box gone from stock
+    EXPECT_EQ(scalar(quarteio).toString().toStdString(),
+              QString("t|%1|0|0").arg(operador).toStdString());
+}
