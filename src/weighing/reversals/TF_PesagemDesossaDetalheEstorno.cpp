@@ -7,9 +7,11 @@
 #include "forms/FormParts.h"
 #include "forms/TF_Mensagem.h"
 #include "shared/Guard.h"
+#include "weighing/labelreading/ReaderPortDialog.h"
 #include "weighing/reversals/Reversal.h"
 
 #include <QButtonGroup>
+#include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -53,6 +55,8 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(
     setWindowTitle(QStringLiteral("Informe o Número da Etiqueta...."));
     SpeedButton2->setText(QStringLiteral("<F5> &OK"));
     SpeedButton1->setText(QStringLiteral("<F4> &Cancel"));
+    SpeedButton3 =
+        adicionaBotao(QStringLiteral("SpeedButton3"), QStringLiteral("<F8> Configurar"), {});
 
     auto *principal = new QVBoxLayout(clientArea());
     auto *forma = new QHBoxLayout;
@@ -99,6 +103,8 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(
                            [this] { ComLed3->setStyleSheet("background: green;"); });
     shared::connectGuarded(ComPort3, &devices::ComPort::afterClose, this,
                            [this] { ComLed3->setStyleSheet("background: red;"); });
+    shared::connectGuarded(SpeedButton3, &QToolButton::clicked, this,
+                           [this] { SpeedButton3Click(); });
     shared::connectGuarded(m_forma, &QButtonGroup::buttonClicked, this,
                            [this] { FormaEntradaClick(); });
     new forms::FieldExit(edtEtiqueta, [this] { edtEtiquetaExit(); });
@@ -120,6 +126,7 @@ void TF_PesagemDesossaDetalheEstorno::FormShow()
 {
     const bool serial = parametroPeriferico.TipoLeitor == u"S";
     rbLeitor->setEnabled(serial);
+    SpeedButton3->setVisible(serial);
     (serial ? rbLeitor : rbManual)->setChecked(true);
     if (serial) {
         // A reader whose station names no line end sends CR LF.
@@ -264,6 +271,26 @@ void TF_PesagemDesossaDetalheEstorno::done(int resultado)
     forms::TFilter5::done(resultado);
 }
 
+void TF_PesagemDesossaDetalheEstorno::SpeedButton3Click()
+{
+    if (!SpeedButton3->isVisible())
+        return;
+    fechaPorta();
+    labelreading::ReaderPortDialog dialogo(*ComPort3, this);
+    if (dialogo.exec() == QDialog::Accepted)
+        dialogo.aplica();
+    // As when the dialog shows: only a port that exists is opened, a failure is not told.
+    if (devices::portaSerialExiste(ComPort3->port())) {
+        try {
+            ComDataPacket3->setComPort(ComPort3);
+            ComPort3->open();
+            ComPort3->clearBuffer(true, true);
+        } catch (const devices::ComPortError &) {
+        }
+    }
+    edtEtiqueta->setFocus(Qt::OtherFocusReason);
+}
+
 bool TF_PesagemDesossaDetalheEstorno::FormKeyPress(QWidget *alvo, QKeyEvent *tecla)
 {
     if (tecla->modifiers() == Qt::NoModifier) {
@@ -274,6 +301,10 @@ bool TF_PesagemDesossaDetalheEstorno::FormKeyPress(QWidget *alvo, QKeyEvent *tec
         }
         if (tecla->key() == Qt::Key_F4) {
             SpeedButton1->click();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_F8) {
+            SpeedButton3Click();
             return true;
         }
     }

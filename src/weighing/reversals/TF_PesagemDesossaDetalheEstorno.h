@@ -39,6 +39,7 @@ public:
     QLineEdit *edtEtiqueta;
     QLabel *lblProduto, *lblLote, *lblDataProducao, *lblQuantidade, *lblCaixa, *lblPesoBruto,
         *lblTara, *lblPesoLiquido, *lblUsuario, *lblEtiqueta;
+    QToolButton *SpeedButton3; // "<F8> Configurar": the reader port's set-up, serial readers only
     QLabel *ComLed3;
     devices::ComPort *ComPort3;
     devices::ComDataPacket *ComDataPacket3;
@@ -59,6 +60,8 @@ public:
     void LimpaDetalhes();
     void SpeedButton2Click() override;
     void SpeedButton1Click() override;
+    // The dialog's own reader port set up again, then reopened when it exists.
+    void SpeedButton3Click();
 
 protected:
     void showEvent(QShowEvent *event) override;

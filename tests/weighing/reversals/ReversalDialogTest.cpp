@@ -9,9 +9,13 @@
 #include "weighing/reversals/TF_PesagemDesossaDetalheEstorno.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 using namespace boardtest;
@@ -64,6 +68,7 @@ protected:
     static void digita(TF_PesagemDesossaDetalheEstorno &d, const QString &codigo)
     {
         EXPECT_TRUE(d.rbManual->isChecked()) << "a keyboard reader types";
+        EXPECT_FALSE(d.SpeedButton3->isVisible()) << "no serial port to set up";
         d.edtEtiqueta->setText(codigo);
         d.edtEtiquetaExit();
     }
@@ -186,4 +191,48 @@ TEST_F(ReversalDialogSerial, TheDialogReadsOnItsOwnPortAndHandsTheReaderBack)
                   .toInt(),
               0);
     EXPECT_TRUE(e.ComPortLeitor->connected()) << "the station reads again";
+}
+
+// "<F8> Configurar" (and F8) sets the dialog's own reader port up: a reader moved to another line
+// is read there at once, and the station's reader is untouched.
+TEST_F(ReversalDialogSerial, F8MovesTheDialogsReaderToAnotherPort)
+{
+    leitorSerial();
+    const erp::Lot box = caixa();
+    erp->weighing(ordem, produto, "20.000", box.id);
+    TF_PesagemDesossaDetalhe &e = estacaoEm("L");
+    const QString portaDaEstacao = e.ComPortLeitor->port();
+    devtest::PtyPair outro(env.tempRoot(), QStringLiteral("outro"));
+    ASSERT_TRUE(outro.start());
+
+    bool visivel = false, leu = false;
+    QString portaDepois;
+    quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TF_PesagemDesossaDetalheEstorno *>(w);
+        ASSERT_NE(d, nullptr) << w->objectName().toStdString();
+        visivel = d->SpeedButton3->isVisible() && d->SpeedButton3->text() == "<F8> Configurar";
+        quandoModal(
+            [&](QWidget *configuracao) {
+                EXPECT_EQ(configuracao->objectName(), "ReaderPortDialog");
+                configuracao->findChild<QComboBox *>("cmbPorta")->setCurrentText(outro.end2());
+                static_cast<QDialog *>(configuracao)->accept();
+            },
+            d);
+        QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_F8);
+        portaDepois = d->ComPort3->port();
+        EXPECT_TRUE(d->ComPort3->connected());
+        QFile linha(outro.end1());
+        EXPECT_TRUE(linha.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        linha.write(box.boxNumber.toLatin1() + "\r");
+        linha.close();
+        leu = devtest::waitUntil([&] { return d->SpeedButton2->isEnabled(); });
+        EXPECT_EQ(d->lblCaixa->text(), box.boxNumber);
+        d->SpeedButton1->click();
+    });
+    tecla(Qt::Key_F10, Qt::AltModifier);
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(portaDepois, outro.end2());
+    EXPECT_TRUE(leu) << "the code scanned on the new port is looked up";
+    EXPECT_EQ(e.ComPortLeitor->port(), portaDaEstacao);
+    EXPECT_TRUE(e.ComPortLeitor->connected());
 }
