@@ -212,6 +212,9 @@ ALTER TABLE kolva_pec.pesagem_desossa_log
     ADD COLUMN IF NOT EXISTS peso              numeric(12,3),
     ADD COLUMN IF NOT EXISTS peso_minimo       numeric(12,3),
     ADD COLUMN IF NOT EXISTS peso_maximo       numeric(12,3);
+-- A reversal deletes a weighing: its row here keeps the weighing's number beside its id and weight.
+ALTER TABLE kolva_pec.pesagem_desossa_log
+    ADD COLUMN IF NOT EXISTS numero            numeric(10);
 
 -- pesagem_desossa_saida_auto: weighings linked to the lots of automatic production exit.
 CREATE TABLE IF NOT EXISTS kolva_pec.pesagem_desossa_saida_auto (

@@ -395,10 +395,11 @@ $$;
 
 -- PKG_QUARTEIO.ESTORNAR_QUARTEIO_AUTOMATICO: undoes the reversed automatic quarterings of a
 -- carcass side (rows the station stamped with data_estorno): the piece is free again and the
--- quartering's box leaves stock. p_banda is "1"/"2" or "A"/"B".
+-- quartering's box leaves stock. p_banda is "1"/"2" or "A"/"B". It runs with its owner's rights:
+-- operators may not delete stock lots themselves, only the boxes of reversed quarterings go.
 CREATE OR REPLACE PROCEDURE kolva_pcp.pkg_quarteio__estornar_quarteio_automatico(
     p_id_registro_abate numeric, p_banda text)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_banda  numeric;
     v_coluna text;

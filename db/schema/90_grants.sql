@@ -48,6 +48,13 @@ GRANT INSERT ON kolva_pec.pesagem_desossa, kolva_pec.pesagem_desossa_capote,
     TO kolva_operador;
 -- The weighing that a consumed lot leaves stock with.
 GRANT UPDATE (sq_conta_corrente_saida) ON kolva_pec.pesagem_desossa TO kolva_operador;
+-- Reversals (F10, the label dialog): a weighing's movement links are cleared, its stock movements
+-- and the weighing itself deleted (each deletion leaves its row in the log).
+GRANT UPDATE (sq_conta_corrente_entrada) ON kolva_pec.pesagem_desossa TO kolva_operador;
+GRANT DELETE ON kolva_pec.pesagem_desossa, kolva_ven.conta_corrente_produto TO kolva_operador;
+-- The reversal of an automatic quartering: its row stamped as reversed (the routine that frees
+-- the carcass piece and removes the quartering's box runs with its owner's rights, below).
+GRANT UPDATE (data_estorno, usuario_estorno) ON kolva_pcp.quarteio TO kolva_operador;
 -- The order's situation (the confirmation marks it; its lock needs an updatable column).
 GRANT UPDATE (situacao) ON kolva_pcp.ordem_producao TO kolva_operador;
 -- Stock lots: the boxes of automatic quartering are added; a lot is consumed, its hook-rack
@@ -90,10 +97,12 @@ GRANT USAGE ON SEQUENCE kolva_pec.sq_pesagem_desossa, kolva_pec.sq_pesagem_desos
 -- Routines that change one column of a table the operators only read run with their owner's
 -- rights, and only for the module's operators.
 REVOKE EXECUTE ON PROCEDURE kolva_ven.pkg_layout_exp__setar_data_utilizacao(numeric),
-    kolva_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca(numeric, text)
+    kolva_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca(numeric, text),
+    kolva_pcp.pkg_quarteio__estornar_quarteio_automatico(numeric, text)
     FROM PUBLIC, kolva_user;
 GRANT EXECUTE ON PROCEDURE kolva_ven.pkg_layout_exp__setar_data_utilizacao(numeric),
-    kolva_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca(numeric, text)
+    kolva_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca(numeric, text),
+    kolva_pcp.pkg_quarteio__estornar_quarteio_automatico(numeric, text)
     TO kolva_operador;
 
 -- kolva_supervisor: releasing needs no right of its own. The supervisor's login opens a session

@@ -93,7 +93,13 @@ TEST_F(Rights, OperatorsAndSupervisorsRecordTheirWorkAndChangeNothingElse)
         {"change a layout's SQL",
          "UPDATE kolva_ven.layout_exp SET sql = 'SELECT pg_sleep(60)' WHERE id_layout_exp = 1",
          kNegado},
-        {"delete a weighing", "DELETE FROM kolva_pec.pesagem_desossa", kNegado},
+        // a reversal deletes weighings and their movements, and changes no recorded weight
+        {"delete a weighing", "DELETE FROM kolva_pec.pesagem_desossa", kPermitido},
+        {"change a weighing's weight", "UPDATE kolva_pec.pesagem_desossa SET peso = 1", kNegado},
+        {"delete a stock lot", "DELETE FROM kolva_pcp.lote_entrada", kNegado},
+        {"stamp a quartering as reversed",
+         "UPDATE kolva_pcp.quarteio SET usuario_estorno = current_user WHERE false", kPermitido},
+        {"move a quartering's weight", "UPDATE kolva_pcp.quarteio SET peso = 1", kNegado},
         {"rewrite the replication queue", "DELETE FROM kolva.log_replicacao", kNegado},
     };
     for (const QString &login : {operador, supervisor}) {
@@ -110,7 +116,8 @@ TEST_F(Rights, OperatorsAndSupervisorsRecordTheirWorkAndChangeNothingElse)
     EXPECT_EQ(
         scalar("SELECT count(*) FROM kolva_pec.pesagem_desossa_log WHERE descricao = 'ok'").toInt(),
         0);
-    EXPECT_EQ(scalar("SELECT count(*) FROM kolva_pec.pesagem_desossa").toInt(), 2);
+    // each login's weighing went with its deletion
+    EXPECT_EQ(scalar("SELECT count(*) FROM kolva_pec.pesagem_desossa").toInt(), 0);
 }
 
 TEST_F(Rights, TheReleaseLogRefusesChangesEvenToWhoeverMayWriteIt)

@@ -74,6 +74,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa &board, QWi
     criaLeitura();
     criaBalanca();
     ligaConfirmacao();
+    ligaEstornos();
 }
 
 TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe()

@@ -7,6 +7,7 @@
 
 #include "db/Query.h"
 #include "weighing/confirmation/ConfirmationRecording.h"
+#include "weighing/reversals/ReversalLabel.h"
 #include "weighing/scale/ScaleControl.h"
 #include "weighing/state/StationBusy.h"
 #include "weighing/state/StationState.h"
@@ -193,6 +194,18 @@ public:
     // the destination label (null until a carcass is checked).
     db::Value loteEtiquetaDestino, diaDestino;
 
+    // Reversals
+    // The reversal record that F10 and the label dialog fill; cleared after every reversal.
+    reversals::TEtiqueta Etiqueta;
+    // "F10-&Ultima": the last weighing of the order at this place (a hook rack's every box).
+    void SpeedButton11Click();
+    // "Alt+F10-Et&iq.": the reversal dialog on the station's record, then its reversal.
+    void btnEstornarEtiquetasClick();
+    // Reverses the record when it is confirmed, refreshes the list and clears the record.
+    void estornarEtiquetas(reversals::TEtiqueta &etiqueta);
+    // Called at the end of the constructor: F10 and Alt+F10 reverse through their handlers.
+    void ligaEstornos();
+
 private:
     friend class StationLabelPort;
     // The confirmation itself, for a path that already holds the station (a label read).
@@ -253,6 +266,8 @@ private:
     qint64 m_pesoPeca = 0;
     int m_pecas = 1;
     // End of the confirmation
+    // The confirmed records in one reversal; a refusal is told with the error sound.
+    void estornaEmUmaVez(const QList<reversals::TEtiqueta> &etiquetas);
 
 protected:
     void FormShow() override;

@@ -19,15 +19,13 @@
 #include "weighing/labelreading/LabelMessages.h"
 #include "weighing/labelreading/LabelReader.h"
 #include "weighing/labelreading/LabelStatements.h"
+#include "weighing/labelreading/ReaderPortDialog.h"
 #include "weighing/labelreading/TF_PesagemDesossaLeituraEtiqueta.h"
 #include "weighing/station/StationLabelPort.h"
 #include "weighing/station/StationRules.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,68 +51,6 @@ QString semMoldura(QString pacote, const QString &inicio, const QString &fim)
         pacote.chop(fim.size());
     return pacote;
 }
-
-// The serial reader's port settings, as the reader's set-up dialog edits them.
-class ReaderPortDialog : public QDialog
-{
-public:
-    ReaderPortDialog(devices::ComPort &porta, QWidget *parent) : QDialog(parent), m_porta(porta)
-    {
-        setObjectName(QStringLiteral("ReaderPortDialog"));
-        setWindowTitle(QStringLiteral("Leitor"));
-        auto *f = new QFormLayout(this);
-        m_nome = new QComboBox(this);
-        m_nome->setObjectName(QStringLiteral("cmbPorta"));
-        m_nome->setEditable(true);
-        m_nome->addItems(devices::portasSeriaisDoSistema());
-        m_nome->setCurrentText(porta.port());
-        f->addRow(QStringLiteral("Porta"), m_nome);
-        m_taxa = new QComboBox(this);
-        m_taxa->setObjectName(QStringLiteral("cmbTaxa"));
-        for (int t : {2400, 4800, 9600, 14400, 19200, 38400})
-            m_taxa->addItem(QString::number(t), t);
-        m_taxa->setCurrentIndex(std::max(0, m_taxa->findData(porta.baudRate())));
-        f->addRow(QStringLiteral("Bits por segundo"), m_taxa);
-        m_dados = new QSpinBox(this);
-        m_dados->setRange(5, 8);
-        m_dados->setValue(porta.dataBits());
-        f->addRow(QStringLiteral("Bits de dados"), m_dados);
-        m_paridade = new QComboBox(this);
-        m_paridade->addItems({QStringLiteral("Nenhuma"), QStringLiteral("Ímpar"),
-                              QStringLiteral("Par"), QStringLiteral("Marca"),
-                              QStringLiteral("Espaço")});
-        m_paridade->setCurrentIndex(int(porta.parity()));
-        f->addRow(QStringLiteral("Paridade"), m_paridade);
-        m_parada = new QComboBox(this);
-        m_parada->addItems({QStringLiteral("1"), QStringLiteral("1,5"), QStringLiteral("2")});
-        m_parada->setCurrentIndex(int(porta.stopBits()));
-        f->addRow(QStringLiteral("Bits de parada"), m_parada);
-        m_fluxo = new QComboBox(this);
-        m_fluxo->addItems(
-            {QStringLiteral("Nenhum"), QStringLiteral("Hardware"), QStringLiteral("Software")});
-        m_fluxo->setCurrentIndex(int(porta.flowControl()));
-        f->addRow(QStringLiteral("Controle de fluxo"), m_fluxo);
-        auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        f->addRow(botoes);
-    }
-
-    void aplica()
-    {
-        m_porta.setPort(m_nome->currentText().trimmed());
-        m_porta.setBaudRate(m_taxa->currentData().toInt());
-        m_porta.setDataBits(m_dados->value());
-        m_porta.setParity(devices::ComPort::Parity(m_paridade->currentIndex()));
-        m_porta.setStopBits(devices::ComPort::StopBits(m_parada->currentIndex()));
-        m_porta.setFlowControl(devices::ComPort::FlowControl(m_fluxo->currentIndex()));
-    }
-
-private:
-    devices::ComPort &m_porta;
-    QComboBox *m_nome, *m_taxa, *m_paridade, *m_parada, *m_fluxo;
-    QSpinBox *m_dados;
-};
 
 } // namespace
 
@@ -244,7 +180,7 @@ void TF_PesagemDesossaDetalhe::btnLeitorClick()
         return;
     if (ComPortLeitor->connected())
         ComPortLeitor->close();
-    ReaderPortDialog dialogo(*ComPortLeitor, this);
+    labelreading::ReaderPortDialog dialogo(*ComPortLeitor, this);
     if (dialogo.exec() == QDialog::Accepted)
         dialogo.aplica();
     devices::gravarConfiguracaoPorta(*ComPortLeitor, QString(),

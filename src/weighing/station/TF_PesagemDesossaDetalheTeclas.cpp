@@ -112,8 +112,8 @@ void TF_PesagemDesossaDetalhe::liga()
         [this] { SpeedButton11->setEnabled(Q_Principal.isOpen() && Q_Principal.rowCount() > 0); });
     new OnFocusOut(Edit4, [this] { Edit4Exit(); });
     ligaProduto();
-    // F5, F10, Alt+F10 and the raw-material return are handled by the weighing confirmation, the
-    // reversals and the return screen.
+    // F5, F10 and the raw-material return are wired by the weighing confirmation, the reversals
+    // and the return screen.
 }
 
 bool TF_PesagemDesossaDetalhe::FormKeyPress(QWidget *alvo, QKeyEvent *tecla)
