@@ -79,6 +79,7 @@ QList<RecordedWeighing> PalletWeighing::PesarPalletTendal(const QList<PalletRow>
     const QList<qint64> partes = partilhaPallet(pesos, liquido);
 
     WeighingData dados = modelo;
+    dados.palete = true;
     dados.pecas.clear();
     QList<int> caixaDaPeca;
     for (int i = 0; i < caixas.size(); ++i) {
@@ -159,6 +160,7 @@ PalletWeighing::PesarPalletAgrupadoPorLote(const QList<PalletRow> &linhas, const
         if (confere)
             confere(pesada, peso);
         WeighingData dados = modelo;
+        dados.palete = true;
         dados.pecas = {pecaDaCaixa(modelo, pesada, peso)};
         ConfirmationRecording gravacao(m_db, db::TransactionMode::Savepoint);
         const QList<RecordedWeighing> gravadas = gravacao.gravar(dados);

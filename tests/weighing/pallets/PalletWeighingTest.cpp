@@ -194,6 +194,35 @@ TEST_F(PalletWeighingTest, RailPalletWithARefusedBoxRecordsNothingAndStaysAssemb
     EXPECT_FALSE(op->ownsTransaction());
 }
 
+TEST_F(PalletWeighingTest, ABoxConsumedMeanwhileRefusesTheWholePallet)
+{
+    const qint64 pallet = erp->pallet(empresa);
+    caixa("10.000", pallet);
+    const qint64 segunda = caixa("10.000", pallet);
+    caixa("10.000", pallet);
+    QList<PalletRow> caixas;
+    for (const PalletBox &b : lerPallet(*op, pallet, 0))
+        caixas.append(b.linha);
+    // another station weighs the second box after this one read the pallet
+    exec(QString("UPDATE kolva_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = %1")
+             .arg(segunda));
+
+    try {
+        PalletWeighing(*op).PesarPalletTendal(caixas, 30000, modelo(), {});
+        FAIL() << "a consumed box was weighed again";
+    } catch (const ConfirmationRefused &e) {
+        EXPECT_EQ(
+            e.recusa().texto,
+            QString("Este lote de matéria-prima já foi consumido por outra pesagem! Caixa: %1")
+                .arg(caixas[1].codbarEtiqueta));
+    }
+    EXPECT_EQ(pesagens(), 0);
+    EXPECT_EQ(numero(QString("select count(*) from kolva_pcp.lote_entrada where id_pallet = %1"
+                             " and cancelado = 0")
+                         .arg(pallet)),
+              2);
+}
+
 TEST_F(PalletWeighingTest, APalletWithABoxOfAnotherLineIsNoRailPallet)
 {
     const qint64 pallet = erp->pallet(empresa);
