@@ -25,7 +25,8 @@ inline constexpr int kFontePesoGrupo = 20;
 // Checks one box before it is recorded, inside the transaction: the box's re-validation and,
 // for a rail pallet, its share's weight limits. Throws station::ConfirmationRefused to refuse.
 using BoxCheck = std::function<void(const PalletRow &caixa, qint64 peso)>;
-// Called after each recorded box (progress, pending events, memory).
+// Called as the route goes through the boxes (progress, pending events, memory): before each
+// box after the first, and once all are recorded.
 using BoxDone = std::function<void(int feitas, int total)>;
 
 class PalletWeighing

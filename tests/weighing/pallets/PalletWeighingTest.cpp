@@ -514,3 +514,28 @@ TEST_F(ReceptionGroupTest, ANewItemWithoutAStockLotLeavesNothingBehind)
     EXPECT_EQ(pesagens(), 0);
     EXPECT_FALSE(op->ownsTransaction());
 }
+
+TEST_F(ReceptionGroupTest, AnExportReceptionsReplacedItemsLeaveTheirOrderAllocation)
+{
+    exec(QString("UPDATE kolva_ven.recepcao_produto SET tipo_recepcao = 'X';"
+                 "INSERT INTO kolva_ven.item_pedido (sequencial_item_pedido, sequencial_produto,"
+                 " quantidade, peso, quantidade_atendida, peso_atendido) VALUES (900, %1, 3, 35, 3,"
+                 " 35);"
+                 "INSERT INTO kolva_ven.item_pedido_lote (id_item_pedido_lote,"
+                 " sequencial_item_pedido, id_lote_entrada, peso, quantidade)"
+                 " SELECT 900 + row_number() OVER (ORDER BY id_lote_entrada), 900,"
+                 " id_lote_entrada, peso, 1 FROM kolva_pcp.lote_entrada;"
+                 "UPDATE kolva_pcp.lote_entrada l SET id_item_pedido_lote = i.id_item_pedido_lote"
+                 " FROM kolva_ven.item_pedido_lote i WHERE i.id_lote_entrada = l.id_lote_entrada")
+             .arg(produto.sequencial));
+
+    const auto saida =
+        PalletWeighing(*op).PesarPalletAgrupadoPorLote(grupo(), "RP", 18000, modelo(), {});
+    ASSERT_TRUE(saida.gravada);
+    // the 12 and 8 kg items' allocations are gone; the order item now counts the 15 kg box only
+    EXPECT_EQ(numero("select count(*) from kolva_ven.item_pedido_lote"), 1);
+    EXPECT_EQ(numero("select peso * 1000 from kolva_ven.item_pedido_lote"), 15000);
+    EXPECT_EQ(numero("select peso_atendido * 1000 from kolva_ven.item_pedido"), 15000);
+    EXPECT_EQ(numero("select quantidade_atendida from kolva_ven.item_pedido"), 1);
+    EXPECT_EQ(pesosDosLotesVivos(), (QList<qint64>{2000, 15000}));
+}
