@@ -34,7 +34,7 @@ inline const QString kMsgFormaEntradaGancheira =
 inline const QString kMsgFormaEntradaLoteAgrupado =
     QStringLiteral("É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de "
                    "Produtos Agrupados por Lote! ");
-// Pallets and grouped lots are read by the pallet feeding, which this station does not have.
+// A grouped lot is weighed as a whole, which this station cannot yet do.
 inline const QString kMsgPalletIndisponivel = QStringLiteral(
     "A leitura de pallets e de lotes agrupados ainda não está disponível nesta estação.");
 QString msgValidadeVencida(const QDate &validade, bool pallet);

@@ -62,6 +62,17 @@ QString Q_PalletAgrupadoPorLote()
         " ORDER BY g.data_producao, g.id_pallet, g.id_lote_entrada");
 }
 
+QString incluirRegistrosPallet()
+{
+    return QStringLiteral(
+        "CALL kolva_pec.pkg_pesagem_desossa__incluir_registros_pallet("
+        "p_id_pallet => :P_ID_PALLET, p_id_tabela_pcp => :P_ID_TABELA_PCP,"
+        " p_id_tipificacao_gado => :P_ID_TIPIFICACAO_GADO,"
+        " p_id_especie_gado => :P_ID_ESPECIE_GADO,"
+        " p_id_qualidade_carcaca => :P_ID_QUALIDADE_CARCACA, p_id_endereco => :P_ID_ENDERECO,"
+        " p_nome_terminal => :P_NOME_TERMINAL, p_tara => :P_TARA)");
+}
+
 QString desmontarPallet()
 {
     return QStringLiteral("CALL kolva_pcp.pkg_pallet__desmontar_pallet(:ID_PALLET, 1)");

@@ -17,6 +17,11 @@ QString Q_ValidaPalletTendal();
 // ("RP") and a product (:TIPO, :ID_CHAVE, :CODIGO_PRODUTO, :ID_RASTREIO_ORIGEM).
 QString Q_PalletAgrupadoPorLote();
 
+// A plain pallet recorded as a whole: one weighing per unweighed box (:P_ID_PALLET,
+// :P_ID_TABELA_PCP, :P_ID_TIPIFICACAO_GADO, :P_ID_ESPECIE_GADO, :P_ID_QUALIDADE_CARCACA,
+// :P_ID_ENDERECO, :P_NOME_TERMINAL, :P_TARA).
+QString incluirRegistrosPallet();
+
 // DesmontarPallet: every box leaves the pallet (:ID_PALLET).
 QString desmontarPallet();
 

@@ -58,6 +58,12 @@ public:
     void bloqueiaTela() override;
     bool BuscarOpTendalAtiva() override;
     void DesmontarPallet(qint64 idPallet) override;
+    void desabilitaConfirma() override;
+    QList<pallets::PalletRow> &cdsPalletTendal() override;
+    void mostraProgresso(int maximo) override;
+    void posicionaProgresso(int posicao) override;
+    void escondeProgresso() override;
+    void LiberarMemoria() override;
     labelreading::LabelList *lista() override;
     labelreading::LabelList &abreLista(int pecas) override;
     void atualizaResumo() override;

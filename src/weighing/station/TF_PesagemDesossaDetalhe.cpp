@@ -74,6 +74,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa &board, QWi
     criaLeitura();
     criaBalanca();
     ligaConfirmacao();
+    criaProgresso();
 }
 
 TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe()
@@ -448,6 +449,7 @@ void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
 void TF_PesagemDesossaDetalhe::closeEvent(QCloseEvent *event)
 {
     estado.Pesando = false;
+    descarregaPallets();
     b_Liga->setChecked(false);
     devices::fecharPorta(ComPortLeitor);
     TCF_PesagemDesossaDetalhe::closeEvent(event);

@@ -186,7 +186,12 @@ bool TF_PesagemDesossaDetalhe::checagensIniciais()
         recusa(kMsgLerEtiquetaAntes, kFonteMensagemGrande);
         return false;
     }
-    // A rail pallet being read is weighed by the pallet weighing, not part of the station yet.
+    // A rail pallet loaded by its label is weighed as a whole; nothing else of the confirmation
+    // runs.
+    if (estado.vLendoPalletTendal) {
+        PesarPalletTendal(estado.Peso_Gravar);
+        return false;
+    }
     const bool quebraFrio =
         !Q_Parametros.eof() &&
         Q_Parametros.field(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).asInteger() == 1;
