@@ -299,8 +299,7 @@ void LabelReader::ProcessarEtiqueta()
                     break;
                 case LabelKind::GroupedLot:
                     if (m_estado.formaEntrada == LeitorBalanca) {
-                        m_estado.v_erro = true;
-                        recusaDespacho(kMsgPalletIndisponivel, 20);
+                        m_estado.vLendoPalletAgrupadoPorLote = alimentarPalletAgrupadoPorLote();
                     } else {
                         recusaDespacho(kMsgFormaEntradaLoteAgrupado, 20);
                     }

@@ -94,6 +94,8 @@ private:
     // A box of a pallet: the carcass side of an "R" box judged against the order's
     // destination markets; false (shown, v_erro) when refused.
     bool mercadoDestinoDaCaixa(const QString &numeroCaixa);
+    // An "OP"/"RP" label in reader-and-scale mode: the group's lots loaded for the scale.
+    bool alimentarPalletAgrupadoPorLote();
 
     db::Database &m_db;
     station::StationState &m_estado;

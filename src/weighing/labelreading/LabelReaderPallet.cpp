@@ -1,7 +1,8 @@
 // Pallet labels ("P"): a hanging-rail pallet read in reader-and-scale mode is loaded whole for the
 // scale (cdsPalletTendal), which weighs it at the next confirmation; any other pallet is validated
 // box by box and recorded as a whole by the database, all in one transaction that a single refused
-// box undoes.
+// box undoes. A grouped-lot label ("OP"/"RP") loads the group's lots (cdsPalletAgrupadoPorLote)
+// for the scale.
 #include "weighing/labelreading/LabelReader.h"
 
 #include "db/DatabaseError.h"
@@ -236,6 +237,52 @@ void LabelReader::lerPalletSimples(qint64 ordemLembrada)
         m_estacao.erroProcesso(shared::mensagemLegivel(m_db, e) + u'\r' + kMsgProcessoCancelado);
         m_estacao.AtualizaGrids();
     }
+}
+
+// A grouped lot ("OP" by plan table, "RP" by reception): its live lots in their order, loaded
+// for the scale, which weighs the part it takes at the next confirmation.
+bool LabelReader::alimentarPalletAgrupadoPorLote()
+{
+    const std::optional<pallets::GroupedLabel> etiqueta =
+        pallets::lerEtiquetaAgrupada(m_estado.CodBarra);
+    const QList<pallets::PalletRow> linhas =
+        etiqueta ? pallets::lerGrupo(m_db, *etiqueta, m_ctx.recepcaoRastreadaOrdem)
+                 : QList<pallets::PalletRow>{};
+    if (!linhas.isEmpty()) {
+        abreLote(linhas.first().codbarEtiqueta);
+        if (m_lote && !m_estado.ValidandoPallet) {
+            db::Query q(m_db, pallets::sql::ordemDoGrupo());
+            q.setParam(QStringLiteral("ID_TABELA_PCP"), etiqueta->idChave);
+            q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), m_lote->sequencialProduto);
+            q.open();
+            if (!q.field(QStringLiteral("ID_ORDEM_PRODUCAO")).isNull())
+                m_estacao.selecionaOrdem(q.field(QStringLiteral("ID_ORDEM_PRODUCAO")).asInteger());
+        }
+        // After the order: choosing an order clears the entry.
+        m_estacao.defineProduto(linhas.first().codigoProduto);
+    }
+    m_estacao.Edit3Exit();
+    m_estacao.zeraTarasDoGrupo();
+    if (!etiqueta || m_estado.formaEntrada != LeitorBalanca)
+        return false;
+    m_estado.vTipoEtqAgrupadaPorLote = etiqueta->tipo;
+    QList<pallets::PalletRow> &tabela = m_estacao.cdsPalletAgrupadoPorLote();
+    tabela.clear();
+    const auto recusa = [this](const QString &texto) {
+        m_estacao.mensagem(texto, 20);
+        if (leitorUsbManual())
+            m_estado.erroUSB = true;
+        m_estacao.somErro();
+        m_estado.v_erro = true;
+        return false;
+    };
+    if (linhas.isEmpty())
+        return recusa(pallets::kMsgPalletNaoEncontrado);
+    if (linhas.first().pesoTotal <= 0)
+        return recusa(pallets::kMsgSemEtiquetasNaOp);
+    tabela = linhas;
+    m_estado.Pesando = true;
+    return true;
 }
 
 } // namespace weighing::labelreading

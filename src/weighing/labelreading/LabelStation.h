@@ -127,6 +127,11 @@ public:
     // The hanging-rail pallet loaded for the scale; emptied by every reading of a pallet, after
     // every weighing of it, and when the station closes.
     virtual QList<pallets::PalletRow> &cdsPalletTendal() = 0;
+    // The grouped lot loaded for the scale, emptied the same way.
+    virtual QList<pallets::PalletRow> &cdsPalletAgrupadoPorLote() = 0;
+    // A grouped lot is weighed without trolley and hook tares: both set to 0 and, when either
+    // field shows, the total tare and the net weight shown again.
+    virtual void zeraTarasDoGrupo() = 0;
 
     // A long pallet: the progress panel pnlProgresso (shown over rows 1..maximo), and the
     // station's memory trimmed with its pending events run after each box (LiberarMemoria).

@@ -73,6 +73,14 @@ QString incluirRegistrosPallet()
         " p_nome_terminal => :P_NOME_TERMINAL, p_tara => :P_TARA)");
 }
 
+QString ordemDoGrupo()
+{
+    return QStringLiteral("SELECT min(id_ordem_producao) AS id_ordem_producao"
+                          " FROM kolva_pcp.ordem_producao"
+                          " WHERE id_tabela_pcp = :ID_TABELA_PCP"
+                          "   AND sequencial_produto = :SEQUENCIAL_PRODUTO");
+}
+
 QString desmontarPallet()
 {
     return QStringLiteral("CALL kolva_pcp.pkg_pallet__desmontar_pallet(:ID_PALLET, 1)");

@@ -22,6 +22,10 @@ QString Q_PalletAgrupadoPorLote();
 // :P_ID_ENDERECO, :P_NOME_TERMINAL, :P_TARA).
 QString incluirRegistrosPallet();
 
+// The order of a grouped lot's plan table for the box's product (:ID_TABELA_PCP,
+// :SEQUENCIAL_PRODUTO).
+QString ordemDoGrupo();
+
 // DesmontarPallet: every box leaves the pallet (:ID_PALLET).
 QString desmontarPallet();
 

@@ -355,6 +355,16 @@ QList<pallets::PalletRow> &StationLabelPort::cdsPalletTendal()
     return m_e.cdsPalletTendal;
 }
 
+QList<pallets::PalletRow> &StationLabelPort::cdsPalletAgrupadoPorLote()
+{
+    return m_e.cdsPalletAgrupadoPorLote;
+}
+
+void StationLabelPort::zeraTarasDoGrupo()
+{
+    m_e.zeraTarasDoGrupo();
+}
+
 void StationLabelPort::mostraProgresso(int maximo)
 {
     m_e.mostraProgresso(maximo);

@@ -60,6 +60,8 @@ public:
     void DesmontarPallet(qint64 idPallet) override;
     void desabilitaConfirma() override;
     QList<pallets::PalletRow> &cdsPalletTendal() override;
+    QList<pallets::PalletRow> &cdsPalletAgrupadoPorLote() override;
+    void zeraTarasDoGrupo() override;
     void mostraProgresso(int maximo) override;
     void posicionaProgresso(int posicao) override;
     void escondeProgresso() override;

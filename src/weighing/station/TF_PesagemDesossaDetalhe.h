@@ -103,6 +103,11 @@ public:
     QList<pallets::PalletRow> cdsPalletTendal;
     // The loaded pallet weighed with the net weight, all or nothing; the pallet is unloaded.
     void PesarPalletTendal(qint64 liquido);
+    // The grouped lot loaded by its "OP"/"RP" label, and its weighing: the lots split so that
+    // exactly the weight is consumed. A weight of 0 or above the group keeps it loaded.
+    QList<pallets::PalletRow> cdsPalletAgrupadoPorLote;
+    void PesarPalletAgrupadoPorLote(qint64 peso);
+    void zeraTarasDoGrupo();
     void descarregaPallets();
 
     // Handlers

@@ -13,6 +13,7 @@
 #include "weighing/labelreading/LabelReader.h"
 #include "weighing/labelreading/TF_PesagemDesossaLeituraEtiqueta.h"
 #include "weighing/pallets/PalletWeighing.h"
+#include "weighing/station/StationScreenRules.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -63,8 +64,84 @@ void TF_PesagemDesossaDetalhe::escondeProgresso()
 
 void TF_PesagemDesossaDetalhe::descarregaPallets()
 {
-    estado.vLendoPalletTendal = false;
+    estado.vLendoPalletTendal = estado.vLendoPalletAgrupadoPorLote = false;
     cdsPalletTendal.clear();
+    cdsPalletAgrupadoPorLote.clear();
+}
+
+void TF_PesagemDesossaDetalhe::zeraTarasDoGrupo()
+{
+    defineGramas(NumEdit1, 0);
+    defineGramas(edtTaraGancheira, 0);
+    if (NumEdit1->isVisibleTo(this) || edtTaraGancheira->isVisibleTo(this)) {
+        atualizaTara();
+        Label22->setText(formataLiquido(gramas(Label8->text()) - taraTotal()));
+    }
+}
+
+void TF_PesagemDesossaDetalhe::PesarPalletAgrupadoPorLote(qint64 peso)
+{
+    const bool manual = ChkPesagemManual->isChecked();
+    const pallets::BoxCheck confere = [this](const pallets::PalletRow &caixa, qint64) {
+        estado.CodBarra = caixa.codbarEtiqueta;
+        Edit6->setText(caixa.codbarEtiqueta);
+        estado.id_lote_entrada = caixa.idEtiqueta;
+        leitura->validarEtiqueta();
+        if (estado.v_erro) // its message is already shown
+            throw ConfirmationRefused(Refusal{});
+    };
+    m_pecas = 1;
+    estado.Peso_Gravar = peso;
+    try {
+        const WeighingData modelo = dadosDaTela();
+        const bool grava = estado.Nova_Pesagem || manual;
+        estado.Nova_Pesagem = false;
+        B_Confirma->setEnabled(false);
+        const pallets::PalletWeighing::GroupOutcome saida =
+            pallets::PalletWeighing(m_db).PesarPalletAgrupadoPorLote(cdsPalletAgrupadoPorLote,
+                                                                     estado.vTipoEtqAgrupadaPorLote,
+                                                                     peso, modelo, confere, grava);
+        if (saida.recusaAntes) {
+            // Nothing was written: the group stays loaded for another weighing.
+            TocarSom(1);
+            mensagemGrande(saida.recusaAntes->texto, saida.recusaAntes->tamanhoFonte);
+            estado.v_erro = true;
+            estado.Pesando = false;
+            Edit3->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (saida.gravada) {
+            AtualizaNumeroCarcaca();
+            Label28->setText(kMsgPesoConfirmado);
+            Label28->show();
+            Timer1->start();
+            pnlMensagem->hide();
+        }
+    } catch (const ConfirmationRefused &r) {
+        TocarSom(1);
+        marcaRecusa();
+        estado.Pesando = false;
+        if (!r.recusa().texto.isEmpty())
+            mensagemGrande(r.recusa().texto, r.recusa().tamanhoFonte);
+    } catch (const shared::SilentAbort &) {
+        estado.v_erro = true;
+    } catch (const std::exception &e) {
+        estado.v_erro = true;
+        QMessageBox caixa(QMessageBox::Critical, kTituloErro,
+                          shared::mensagemLegivel(m_db, e) + u'\r' + kMsgProcessoCancelado,
+                          QMessageBox::Ok, this);
+        caixa.exec();
+    }
+    // The end of every attempt that reached the database: the group is unloaded.
+    estado.Nova_Pesagem = false;
+    descarregaPallets();
+    if (manual && estado.leitor_usb) {
+        Edit6->setEnabled(true);
+        Edit6->setFocus(Qt::OtherFocusReason);
+    }
+    Edit6->clear();
+    AtualizaGrids();
+    LimpaDados();
 }
 
 void TF_PesagemDesossaDetalhe::PesarPalletTendal(qint64 liquido)

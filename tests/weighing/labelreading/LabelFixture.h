@@ -113,6 +113,9 @@ public:
     void desabilitaConfirma() override { passos << "desabilitaConfirma"; }
     QList<weighing::pallets::PalletRow> palletTendal;
     QList<weighing::pallets::PalletRow> &cdsPalletTendal() override { return palletTendal; }
+    QList<weighing::pallets::PalletRow> grupo;
+    QList<weighing::pallets::PalletRow> &cdsPalletAgrupadoPorLote() override { return grupo; }
+    void zeraTarasDoGrupo() override { passos << "zeraTaras"; }
     // The progress panel: shown while progressoVisivel; its furthest position.
     bool progressoVisivel = false;
     int progressoMaximo = 0, progressoPosicao = 0;

@@ -64,8 +64,7 @@ TEST_F(LabelReadingTest, EveryPrefixLeadsToItsPath)
         {"grouped lot, reader and scale",
          station::LeitorBalanca,
          "RP0000000120000100",
-         QString("A leitura de pallets e de lotes agrupados ainda não está disponível nesta "
-                 "estação.|20"),
+         "Pallet não Encontrado!|20",
          {}},
         {"traceability label", station::LeitorBalanca, r, {}, "ContinuarAposLeitura"},
         {"stock box", station::Leitor, box.boxNumber, {}, "confirma"},

@@ -4,6 +4,8 @@
 // share outside the product's limits refuses the whole pallet; an unknown pallet is told.
 #include "LabelStationFixture.h"
 
+#include "weighing/labelreading/LabelCode.h"
+
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
@@ -130,4 +132,45 @@ TEST_F(PalletStation, AnUnknownPalletIsTold)
     EXPECT_EQ(janelas.textos, QStringList{"Pallet não Encontrado!"});
     EXPECT_FALSE(e.estado.vLendoPalletTendal);
     EXPECT_EQ(pesagens(), 0);
+}
+
+// Lots of 12, 8 and 15 kg of one plan table, read by their "OP" label: weighed at 36 kg the group
+// is refused and stays loaded; weighed at 18 kg the first two lots give way to a lot of 18 kg,
+// consumed by the one weighing, and a box of the 2 kg left in stock.
+TEST_F(PalletStation, AGroupedLotIsWeighedByThePartItTakes)
+{
+    TF_PesagemDesossaDetalhe &e = estacaoEm("A");
+    WindowAnswerer janelas(&e);
+    for (const char *kg : {"12.000", "8.000", "15.000"}) {
+        erp::LotSpec s;
+        s.weightKg = kg;
+        s.planTable = tabela;
+        caixa(s);
+    }
+    const auto vivos = [&] {
+        return scalar(QString("SELECT string_agg(peso::text, ' ' ORDER BY peso)"
+                              " FROM kolva_pcp.lote_entrada WHERE cancelado = 0"
+                              " AND id_tabela_pcp = %1")
+                          .arg(tabela))
+            .toString();
+    };
+    le(e, labelreading::rotuloLoteAgrupado(u"OP", tabela, produto.code));
+    ASSERT_TRUE(e.estado.vLendoPalletAgrupadoPorLote) << janelas.textos.join(" || ").toStdString();
+    EXPECT_EQ(e.cdsPalletAgrupadoPorLote.size(), 3);
+
+    pesa(e, 36000);
+    EXPECT_EQ(
+        janelas.textos,
+        QStringList{"O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"});
+    EXPECT_TRUE(e.estado.vLendoPalletAgrupadoPorLote) << "the group stays loaded";
+    EXPECT_EQ(pesagens(), 0);
+
+    janelas.textos.clear();
+    pesa(e, 18000);
+    EXPECT_TRUE(janelas.textos.isEmpty()) << janelas.textos.join(" || ").toStdString();
+    EXPECT_EQ(pesosGravados(), "18.000");
+    EXPECT_EQ(vivos(), "2.000 15.000");
+    EXPECT_FALSE(e.estado.vLendoPalletAgrupadoPorLote);
+    EXPECT_TRUE(e.cdsPalletAgrupadoPorLote.isEmpty());
+    EXPECT_FALSE(db().inTransaction());
 }
