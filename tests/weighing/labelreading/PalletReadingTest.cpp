@@ -191,3 +191,21 @@ TEST_F(PalletReadingTest, ARailPalletIsLoadedForTheScaleAndAMixedOneIsAPlainPall
     EXPECT_TRUE(estacao.palletTendal.isEmpty()) << "reading the next pallet empties the table";
     EXPECT_EQ(pesagens(), 0);
 }
+
+// A grouped lot whose lots all weigh nothing has no labels left to read on the order.
+TEST_F(PalletReadingTest, AGroupedLotWithoutWeightIsRefused)
+{
+    for (int i = 0; i < 2; ++i) {
+        erp::LotSpec s;
+        s.weightKg = "0.000";
+        s.planTable = tabela;
+        caixa(s);
+    }
+    estado.formaEntrada = station::LeitorBalanca;
+    le(QString("OP%1%2").arg(tabela, 9, 10, QChar('0')).arg(produto.code, 8, 10, QChar('0')));
+    EXPECT_EQ(unica(), "Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor "
+                       "verifique!|20");
+    EXPECT_TRUE(estado.v_erro);
+    EXPECT_FALSE(estado.vLendoPalletAgrupadoPorLote);
+    EXPECT_TRUE(estacao.grupo.isEmpty());
+}
