@@ -182,8 +182,10 @@ $$;
 -- Trigger: a deleted lot takes its stock movements with it, at the end of the transaction, so
 -- that a process replacing lots (the split of grouped lots) can still copy a deleted lot's
 -- movement to its new lots.
+-- It runs with its owner's rights: operators may add stock movements but never remove one, and
+-- it removes only those of a lot that no longer exists.
 CREATE OR REPLACE FUNCTION kolva_pcp.lote_entrada_excluido() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM kolva_pcp.lote_entrada WHERE id_lote_entrada = OLD.id_lote_entrada) THEN
         DELETE FROM kolva_ven.conta_corrente_produto WHERE id_lote_entrada = OLD.id_lote_entrada;

@@ -85,6 +85,19 @@ GRANT UPDATE (operador, data_hora_final, id_categoria_parada_motivo)
     ON kolva_pcp.controle_parada_producao TO kolva_operador;
 -- The printer graphics upload: a history row per file sent to the label printer.
 GRANT INSERT ON kolva_pcp.arquivos_grf_impressao TO kolva_operador;
+-- Weighing a grouped lot: the lots taken are replaced by a lot of the weighed weight and one of
+-- the rest. "OP" groups: the stock lots go with their links to weighings, new lots are linked.
+-- "RP" groups: the reception items go (their unused lots and second copies with them), new items
+-- come in (their lots made by the database), an export order's lot allocation goes and its
+-- order item is brought up to date.
+GRANT DELETE ON kolva_pcp.lote_entrada, kolva_pcp.segunda_via TO kolva_operador;
+GRANT INSERT, DELETE ON kolva_pec.pesagem_desossa_saida_auto, kolva_ven.item_recepcao_produto
+    TO kolva_operador;
+GRANT DELETE ON kolva_ven.item_pedido_lote TO kolva_operador;
+GRANT UPDATE (quantidade_atendida, peso_atendido, data_atualizacao) ON kolva_ven.item_pedido
+    TO kolva_operador;
+GRANT USAGE ON SEQUENCE kolva_pec.sq_pesagem_desossa_saida_auto, kolva_ven.sq_item_recepcao_produto
+    TO kolva_operador;
 -- Sequences are drawn from (nextval), never set.
 GRANT USAGE ON SEQUENCE kolva_pec.sq_pesagem_desossa, kolva_pec.sq_pesagem_desossa_log,
                         kolva_pec.sq_pesagem_desossa_capote, kolva_pcp.sq_lote_entrada,

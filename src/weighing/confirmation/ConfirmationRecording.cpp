@@ -101,6 +101,24 @@ const char *const kConsumo =
     "   (SELECT numero_caixa FROM kolva_pcp.lote_entrada"
     "    WHERE id_lote_entrada = :ID_LOTE_ENTRADA) AS numero_caixa";
 
+// The lots of a pallet, each consumed once; the first box already consumed, if any.
+const char *const kConsumoLotes =
+    "WITH liga AS MATERIALIZED ("
+    "  SELECT set_config('pkg_rpl.replication_mode', '1', true),"
+    "         set_config('pkg_lote_entrada.v_setando_expedido_cancelado', '1', true)),"
+    " consumo AS ("
+    "  UPDATE kolva_pcp.lote_entrada SET data_cancelamento = clock_timestamp()::date,"
+    "    usuario_cancelamento = btrim(current_user), cancelado = 1"
+    "  WHERE id_lote_entrada = ANY (CAST(:LOTES AS bigint[])) AND cancelado IS DISTINCT FROM 1"
+    "    AND EXISTS (SELECT 1 FROM liga)"
+    "  RETURNING id_lote_entrada)"
+    " SELECT (SELECT count(*) FROM consumo) AS consumidos,"
+    "   (SELECT l.numero_caixa FROM kolva_pcp.lote_entrada l"
+    "    WHERE l.id_lote_entrada = ANY (CAST(:LOTES AS bigint[]))"
+    "      AND l.id_lote_entrada NOT IN (SELECT id_lote_entrada FROM consumo)"
+    "    ORDER BY array_position(CAST(:LOTES AS bigint[]), l.id_lote_entrada) LIMIT 1)"
+    "   AS numero_caixa";
+
 const char *const kDesligaFlags =
     "SELECT set_config('pkg_rpl.replication_mode', '0', true),"
     " set_config('pkg_lote_entrada.v_setando_expedido_cancelado', '0', true)";
@@ -205,6 +223,7 @@ QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
             devices::liberarTagRfid(m_db, dados.tagRfid, double(dados.codigoEmpresa));
 
         QList<RecordedWeighing> gravadas;
+        QList<qint64> aConsumir;
         for (int i = 0; i < pecas; ++i) {
             const RecordedPiece &peca = dados.pecas[i];
             if (!produtos.contains(peca.codigoProduto)) {
@@ -217,7 +236,11 @@ QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
             if (antesDaPeca)
                 antesDaPeca(peca, i);
             gravadas.append(gravarPeca(dados, peca, i, produtos.value(peca.codigoProduto)));
+            if (dados.palete && gravadas.last().idLoteEntrada != 0)
+                aConsumir.append(gravadas.last().idLoteEntrada);
         }
+        if (!aConsumir.isEmpty())
+            consumirLotes(aConsumir);
         return gravadas;
     } catch (...) {
         m_transacao.reset();
@@ -324,6 +347,8 @@ RecordedWeighing ConfirmationRecording::gravarPeca(const WeighingData &dados,
         gerar.setParam("SEQUENCIAL_PRODUTO", produto.sequencialProduto);
         gerar.execSql();
     }
+    if (dados.palete)
+        return g; // no cover record; the lots are consumed together afterwards
     db::Query capote(m_db, kCapote);
     capote.setParam("ID_PESAGEM_DESOSSA", g.idPesagemDesossa);
     capote.execSql();
@@ -347,6 +372,26 @@ void ConfirmationRecording::consumirLote(qint64 idLoteEntrada)
     if (consumidos != 1)
         recusa(msgLoteConsumido(caixa));
     m_lotesConsumidos.append(idLoteEntrada);
+}
+
+void ConfirmationRecording::consumirLotes(const QList<qint64> &lotes)
+{
+    QList<qint64> distintos;
+    QStringList textos;
+    for (qint64 id : lotes)
+        if (!distintos.contains(id) && !m_lotesConsumidos.contains(id)) {
+            distintos.append(id);
+            textos.append(QString::number(id));
+        }
+    db::Query consumo(m_db, kConsumoLotes);
+    consumo.setParam("LOTES", QStringLiteral("{%1}").arg(textos.join(u',')));
+    consumo.open();
+    const qint64 consumidos = consumo.field("CONSUMIDOS").asInteger();
+    const QString caixa = consumo.field("NUMERO_CAIXA").asString();
+    db::Query(m_db, kDesligaFlags).open();
+    if (consumidos != distintos.size())
+        recusa(msgLoteConsumido(caixa));
+    m_lotesConsumidos.append(distintos);
 }
 
 void ConfirmationRecording::baixarComposto(const WeighingData &dados,

@@ -87,6 +87,9 @@ struct WeighingData
     qint64 idTabelaPcpTendal = 0;
     std::optional<CompositeProduct> composto;
     QString tagRfid; // the last RFID tag read; "0" or empty: none
+    // Pallet weighing: no cover record, and every lot consumed by one statement after the
+    // weighings (a pallet of a thousand boxes would otherwise cost a thousand more round trips).
+    bool palete = false;
 };
 
 struct RecordedWeighing
@@ -148,6 +151,7 @@ private:
     RecordedWeighing gravarPeca(const WeighingData &dados, const RecordedPiece &peca, int indice,
                                 const RecordedProduct &produto);
     void consumirLote(qint64 idLoteEntrada);
+    void consumirLotes(const QList<qint64> &lotes);
     void baixarComposto(const WeighingData &dados, const RecordedProduct &produto);
 
     db::Database &m_db;

@@ -34,9 +34,6 @@ inline const QString kMsgFormaEntradaGancheira =
 inline const QString kMsgFormaEntradaLoteAgrupado =
     QStringLiteral("É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de "
                    "Produtos Agrupados por Lote! ");
-// Pallets and grouped lots are read by the pallet feeding, which this station does not have.
-inline const QString kMsgPalletIndisponivel = QStringLiteral(
-    "A leitura de pallets e de lotes agrupados ainda não está disponível nesta estação.");
 QString msgValidadeVencida(const QDate &validade, bool pallet);
 inline const QString kMsgBloqueioSemHistorico =
     QStringLiteral("Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio "

@@ -295,13 +295,11 @@ void LabelReader::ProcessarEtiqueta()
                         recusaDespacho(kMsgFormaEntradaGancheira, 20);
                     break;
                 case LabelKind::Pallet:
-                    m_estado.v_erro = true;
-                    recusaDespacho(kMsgPalletIndisponivel, 20);
+                    lerPallet();
                     break;
                 case LabelKind::GroupedLot:
                     if (m_estado.formaEntrada == LeitorBalanca) {
-                        m_estado.v_erro = true;
-                        recusaDespacho(kMsgPalletIndisponivel, 20);
+                        m_estado.vLendoPalletAgrupadoPorLote = alimentarPalletAgrupadoPorLote();
                     } else {
                         recusaDespacho(kMsgFormaEntradaLoteAgrupado, 20);
                     }

@@ -86,6 +86,16 @@ private:
     void validaPecaImpressa(const QString &codigo);
     void validaCaixaDoQuarteio(const QString &codigo);
     void lerGancheira();
+    // Pallet labels ("P"): a hanging-rail pallet loaded for the scale, else a plain pallet
+    // validated box by box and recorded as a whole in one transaction.
+    void lerPallet();
+    bool alimentarPalletTendal();
+    void lerPalletSimples(qint64 ordemLembrada);
+    // A box of a pallet: the carcass side of an "R" box judged against the order's
+    // destination markets; false (shown, v_erro) when refused.
+    bool mercadoDestinoDaCaixa(const QString &numeroCaixa);
+    // An "OP"/"RP" label in reader-and-scale mode: the group's lots loaded for the scale.
+    bool alimentarPalletAgrupadoPorLote();
 
     db::Database &m_db;
     station::StationState &m_estado;

@@ -4,6 +4,8 @@
 // confirmation) and the windows it shows. The station implements it over its widgets; tests
 // implement it over plain fields.
 
+#include "weighing/pallets/PalletRows.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -28,6 +30,7 @@ struct LabelContext
     std::optional<QDate> dataAbate;
     int loteAbateEtiqueta = 0;
     QString descFamilia;
+    qint64 idFamilia = 0;
 
     // The company parameters on the board (Q_Parametros).
     int reclasProdutos = 0;
@@ -43,6 +46,15 @@ struct LabelContext
     qint64 recepcaoOrdem = 0;          // ID_RECEPCAO_PRODUTO
     qint64 recepcaoRastreadaOrdem = 0; // ID_RECEPCAO_ITEM_RASTREADO
     int ignoraLeituraEtiqueta = 0;
+
+    // What a plain pallet is recorded with: the keys of the typification, species, quality and
+    // address combos, and the trolley tare NumEdit1 (grams).
+    qint64 idTipificacao = 0;
+    qint64 idEspecie = 0;
+    qint64 idQualidade = 0;
+    qint64 idEndereco = 0;
+    qint64 taraCarretilha = 0;
+    bool leitorSerial = false; // TipoLeitor "S"
 };
 
 class LabelStation
@@ -111,6 +123,22 @@ public:
     virtual void bloqueiaTela() = 0; // every input control off but "&Sair"
     virtual bool BuscarOpTendalAtiva() = 0;
     virtual void DesmontarPallet(qint64 idPallet) = 0;
+    virtual void desabilitaConfirma() = 0; // "F5 - &Confirma" off
+    // The hanging-rail pallet loaded for the scale; emptied by every reading of a pallet, after
+    // every weighing of it, and when the station closes.
+    virtual QList<pallets::PalletRow> &cdsPalletTendal() = 0;
+    // The grouped lot loaded for the scale, emptied the same way.
+    virtual QList<pallets::PalletRow> &cdsPalletAgrupadoPorLote() = 0;
+    // A grouped lot is weighed without trolley and hook tares: both set to 0 and, when either
+    // field shows, the total tare and the net weight shown again.
+    virtual void zeraTarasDoGrupo() = 0;
+
+    // A long pallet: the progress panel pnlProgresso (shown over rows 1..maximo), and the
+    // station's memory trimmed with its pending events run after each box (LiberarMemoria).
+    virtual void mostraProgresso(int maximo) = 0;
+    virtual void posicionaProgresso(int posicao) = 0;
+    virtual void escondeProgresso() = 0;
+    virtual void LiberarMemoria() = 0;
 
     // The hook's label list and its dialog: the list when the dialog exists; abreLista
     // creates it when missing, shows it when hidden and sets qtd_registros; atualizaResumo

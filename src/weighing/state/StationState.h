@@ -77,6 +77,7 @@ struct StationState
     bool lendo_pallet = false;
     bool vLendoPalletTendal = false;
     bool vLendoPalletAgrupadoPorLote = false;
+    QString vTipoEtqAgrupadaPorLote; // "OP" or "RP" of the grouped lot loaded
 
     // Flags a refused confirmation or read leaves for the next step
     bool v_erro = false;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
@@ -46,6 +47,16 @@ labelreading::LabelContext StationLabelPort::contexto() const
         c.dataAbate = m_e.ordem("DATA_ABATE").asDateTime().date();
     c.loteAbateEtiqueta = int(m_e.ordem("LOTE_ABATE_ETIQUETA").asInteger());
     c.descFamilia = m_e.ordem("DESC_FAMILIA").asString();
+    c.idFamilia = m_e.familia();
+    const auto chave = [](const QComboBox *combo) {
+        return combo->currentIndex() >= 0 ? combo->currentData().toLongLong() : 0;
+    };
+    c.idEspecie = chave(m_e.DBLookupComboBox1);
+    c.idTipificacao = chave(m_e.DBLookupComboBox2);
+    c.idQualidade = chave(m_e.DBLookupComboBox3);
+    c.idEndereco = chave(m_e.DBLookupComboBox4);
+    c.taraCarretilha = m_e.campoGramas(m_e.NumEdit1);
+    c.leitorSerial = m_e.balanca->parametroPeriferico.TipoLeitor == u"S";
     c.reclasProdutos = m_e.parametroBoard("RECLAS_PRODUTOS_ENTR_DESOSSA");
     c.localizaMateriaPrima = m_e.parametroBoard("LOCALIZA_MATERIA_PRIMA_DESOSSA");
     c.controlaProducaoTerminal = m_e.parametroBoard("CONTROLA_PRODUCAO_TERMINAL");
@@ -332,6 +343,46 @@ bool StationLabelPort::BuscarOpTendalAtiva()
 void StationLabelPort::DesmontarPallet(qint64 idPallet)
 {
     m_e.DesmontarPallet(idPallet);
+}
+
+void StationLabelPort::desabilitaConfirma()
+{
+    m_e.B_Confirma->setEnabled(false);
+}
+
+QList<pallets::PalletRow> &StationLabelPort::cdsPalletTendal()
+{
+    return m_e.cdsPalletTendal;
+}
+
+QList<pallets::PalletRow> &StationLabelPort::cdsPalletAgrupadoPorLote()
+{
+    return m_e.cdsPalletAgrupadoPorLote;
+}
+
+void StationLabelPort::zeraTarasDoGrupo()
+{
+    m_e.zeraTarasDoGrupo();
+}
+
+void StationLabelPort::mostraProgresso(int maximo)
+{
+    m_e.mostraProgresso(maximo);
+}
+
+void StationLabelPort::posicionaProgresso(int posicao)
+{
+    m_e.ProgressBarProgressoValidacao->setValue(posicao);
+}
+
+void StationLabelPort::escondeProgresso()
+{
+    m_e.escondeProgresso();
+}
+
+void StationLabelPort::LiberarMemoria()
+{
+    m_e.LiberarMemoria();
 }
 
 labelreading::LabelList *StationLabelPort::lista()

@@ -58,6 +58,14 @@ public:
     void bloqueiaTela() override;
     bool BuscarOpTendalAtiva() override;
     void DesmontarPallet(qint64 idPallet) override;
+    void desabilitaConfirma() override;
+    QList<pallets::PalletRow> &cdsPalletTendal() override;
+    QList<pallets::PalletRow> &cdsPalletAgrupadoPorLote() override;
+    void zeraTarasDoGrupo() override;
+    void mostraProgresso(int maximo) override;
+    void posicionaProgresso(int posicao) override;
+    void escondeProgresso() override;
+    void LiberarMemoria() override;
     labelreading::LabelList *lista() override;
     labelreading::LabelList &abreLista(int pecas) override;
     void atualizaResumo() override;

@@ -75,6 +75,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa &board, QWi
     criaBalanca();
     ligaConfirmacao();
     ligaEstornos();
+    criaProgresso();
 }
 
 TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe()
@@ -449,6 +450,7 @@ void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
 void TF_PesagemDesossaDetalhe::closeEvent(QCloseEvent *event)
 {
     estado.Pesando = false;
+    descarregaPallets();
     b_Liga->setChecked(false);
     devices::fecharPorta(ComPortLeitor);
     TCF_PesagemDesossaDetalhe::closeEvent(event);

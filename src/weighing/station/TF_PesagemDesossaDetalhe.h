@@ -8,6 +8,7 @@
 #include "db/Query.h"
 #include "weighing/confirmation/ConfirmationRecording.h"
 #include "weighing/reversals/ReversalLabel.h"
+#include "weighing/pallets/PalletRows.h"
 #include "weighing/scale/ScaleControl.h"
 #include "weighing/state/StationBusy.h"
 #include "weighing/state/StationState.h"
@@ -19,6 +20,7 @@
 #include <memory>
 
 class QAbstractTableModel;
+class QProgressBar;
 
 namespace devices {
 class ComDataPacket;
@@ -92,6 +94,22 @@ public:
     void LiberarMemoria();
     bool BuscarOpTendalAtiva();
     void DesmontarPallet(qint64 idPallet);
+
+    // Pallets: the progress of a long pallet, floating over the weighing list.
+    QFrame *pnlProgresso = nullptr;
+    QProgressBar *ProgressBarProgressoValidacao = nullptr;
+    void mostraProgresso(int maximo);
+    void escondeProgresso();
+    // The hanging-rail pallet loaded by its label, waiting for the scale.
+    QList<pallets::PalletRow> cdsPalletTendal;
+    // The loaded pallet weighed with the net weight, all or nothing; the pallet is unloaded.
+    void PesarPalletTendal(qint64 liquido);
+    // The grouped lot loaded by its "OP"/"RP" label, and its weighing: the lots split so that
+    // exactly the weight is consumed. A weight of 0 or above the group keeps it loaded.
+    QList<pallets::PalletRow> cdsPalletAgrupadoPorLote;
+    void PesarPalletAgrupadoPorLote(qint64 peso);
+    void zeraTarasDoGrupo();
+    void descarregaPallets();
 
     // Handlers
     // The form's keys; true when the key was used.
@@ -211,6 +229,7 @@ private:
     // The confirmation itself, for a path that already holds the station (a label read).
     void confirmacao(QObject *sender);
     void criaLeitura();
+    void criaProgresso();
     // The reader modes show the label field.
     void mostraPainelEtiqueta();
     bool m_lendoEtiqueta = false; // a read code is being processed

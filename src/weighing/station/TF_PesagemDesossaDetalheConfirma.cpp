@@ -186,7 +186,12 @@ bool TF_PesagemDesossaDetalhe::checagensIniciais()
         recusa(kMsgLerEtiquetaAntes, kFonteMensagemGrande);
         return false;
     }
-    // A rail pallet being read is weighed by the pallet weighing, not part of the station yet.
+    // A rail pallet loaded by its label is weighed as a whole; nothing else of the confirmation
+    // runs.
+    if (estado.vLendoPalletTendal) {
+        PesarPalletTendal(estado.Peso_Gravar);
+        return false;
+    }
     const bool quebraFrio =
         !Q_Parametros.eof() &&
         Q_Parametros.field(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).asInteger() == 1;
@@ -292,7 +297,21 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
         estado.erroUSB = true;
         return Outcome::Refused;
     }
-    // A grouped pallet being read is weighed by the pallet weighing, not part of the station yet.
+    // A grouped lot loaded by its label is weighed as a whole; nothing else of the confirmation
+    // runs.
+    if (estado.vLendoPalletAgrupadoPorLote) {
+        if (ChkPesagemManual->isChecked())
+            estado.Peso_Gravar = gramas(Edit2->text());
+        PesarPalletAgrupadoPorLote(estado.Peso_Gravar);
+        // A group still loaded keeps its label, so that the next weight can weigh it.
+        if (!estado.vLendoPalletAgrupadoPorLote)
+            Edit6->clear();
+        if (CheckBox2->isChecked() && forma == LeitorBalanca && leitorTeclado())
+            estado.leitor_usb = true;
+        if (Panel_Etiqueta->isVisibleTo(this))
+            Edit6->setFocus(Qt::OtherFocusReason);
+        return Outcome::Stopped;
+    }
 
     m_pesoPeca = pesoDaPeca(estado.Peso_Gravar, m_pecas);
     bool podeGravar = true;

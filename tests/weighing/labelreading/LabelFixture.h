@@ -110,6 +110,23 @@ public:
     void bloqueiaTela() override { passos << "bloqueiaTela"; }
     bool BuscarOpTendalAtiva() override { return true; }
     void DesmontarPallet(qint64 id) override { passos << QStringLiteral("desmonta %1").arg(id); }
+    void desabilitaConfirma() override { passos << "desabilitaConfirma"; }
+    QList<weighing::pallets::PalletRow> palletTendal;
+    QList<weighing::pallets::PalletRow> &cdsPalletTendal() override { return palletTendal; }
+    QList<weighing::pallets::PalletRow> grupo;
+    QList<weighing::pallets::PalletRow> &cdsPalletAgrupadoPorLote() override { return grupo; }
+    void zeraTarasDoGrupo() override { passos << "zeraTaras"; }
+    // The progress panel: shown while progressoVisivel; its furthest position.
+    bool progressoVisivel = false;
+    int progressoMaximo = 0, progressoPosicao = 0;
+    void mostraProgresso(int maximo) override
+    {
+        progressoVisivel = true;
+        progressoMaximo = maximo;
+    }
+    void posicionaProgresso(int p) override { progressoPosicao = std::max(progressoPosicao, p); }
+    void escondeProgresso() override { progressoVisivel = false; }
+    void LiberarMemoria() override {}
     weighing::labelreading::LabelList *lista() override
     {
         return listaAberta ? &*listaAberta : nullptr;

@@ -45,11 +45,15 @@ TEST_F(LabelReadingTest, EveryPrefixLeadsToItsPath)
          "É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de "
          "Gancheira! |20",
          {}},
-        {"pallet",
+        {"pallet, reader mode",
          station::Leitor,
          "P15",
-         QString("A leitura de pallets e de lotes agrupados ainda não está disponível nesta "
-                 "estação.|20"),
+         "Não foi encontrado o Pallet 15, verifique se o mesmo foi desmontado!|16",
+         {}},
+        {"pallet, reader and scale",
+         station::LeitorBalanca,
+         "P15",
+         "Pallet não Encontrado!|20",
          {}},
         {"grouped lot, reader mode",
          station::Leitor,
@@ -60,8 +64,7 @@ TEST_F(LabelReadingTest, EveryPrefixLeadsToItsPath)
         {"grouped lot, reader and scale",
          station::LeitorBalanca,
          "RP0000000120000100",
-         QString("A leitura de pallets e de lotes agrupados ainda não está disponível nesta "
-                 "estação.|20"),
+         "Pallet não Encontrado!|20",
          {}},
         {"traceability label", station::LeitorBalanca, r, {}, "ContinuarAposLeitura"},
         {"stock box", station::Leitor, box.boxNumber, {}, "confirma"},
