@@ -96,7 +96,8 @@ TEST_F(Rights, OperatorsAndSupervisorsRecordTheirWorkAndChangeNothingElse)
         // a reversal deletes weighings and their movements, and changes no recorded weight
         {"delete a weighing", "DELETE FROM kolva_pec.pesagem_desossa", kPermitido},
         {"change a weighing's weight", "UPDATE kolva_pec.pesagem_desossa SET peso = 1", kNegado},
-        {"delete a stock lot", "DELETE FROM kolva_pcp.lote_entrada", kNegado},
+        // weighing a grouped lot replaces its stock lots by the lot of the weight and the rest
+        {"delete a stock lot", "DELETE FROM kolva_pcp.lote_entrada", kPermitido},
         {"stamp a quartering as reversed",
          "UPDATE kolva_pcp.quarteio SET usuario_estorno = current_user WHERE false", kPermitido},
         {"move a quartering's weight", "UPDATE kolva_pcp.quarteio SET peso = 1", kNegado},
