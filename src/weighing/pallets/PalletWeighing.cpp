@@ -27,6 +27,9 @@ RecordedPiece pecaDaCaixa(const WeighingData &modelo, const PalletRow &caixa, qi
     p.peso = peso;
     p.codigoProduto = caixa.codigoProduto;
     p.codBarra = caixa.codbarEtiqueta;
+    // The label field holds the box's number when its weighing is recorded, so the weighing
+    // carries the box's label (and is reversed by it), not the pallet's or the group's.
+    p.etiqueta = caixa.codbarEtiqueta;
     p.idLoteEntrada = caixa.idEtiqueta;
     return p;
 }
