@@ -28,7 +28,8 @@ INSERT INTO kolva_ven.produto (sequencial_produto, codigo_produto, descricao, co
     (1003, 1003, 'Ponta de Agulha Bovina', 5003, 1, 'KG', 'C', 20.000, 60, 0, 0, 0, 1, 0.050, 0.200, 'CSO', 1),
     (1004, 1004, 'Contrafilé Bovino', 5004, 1, 'KG', 'C', 8.000, 60, 0, 0, 0, 1, 0.050, 0.200, 'CSO', 1),
     (1005, 1005, 'Capa de Contrafilé', 5005, 1, 'KG', 'C', 1.500, 60, 0, 0, 0, 2, 0, 0, 'CSO', 1),
-    (1006, 1006, 'Meia Carcaça Bovina (tendal)', 5006, 2, 'KG', 'C', 120.000, 10, 3.300, 1.200, 0, NULL, 0, 0, 'CSO', 1)
+    (1006, 1006, 'Meia Carcaça Bovina (tendal)', 5006, 2, 'KG', 'C', 120.000, 10, 3.300, 1.200, 0, NULL, 0, 0, 'CSO', 1),
+    (1007, 1007, 'Traseiro Bovino (tendal)', 5001, 2, 'KG', 'C', 60.000, 30, 3.300, 0, 0, NULL, 0, 0, 'CSO', 1)
 ON CONFLICT (sequencial_produto) DO NOTHING;
 -- The loin yields its cover: 12 % of its weight.
 UPDATE kolva_ven.produto SET sequencial_produto_capote = 1005, percentual_capote = 12

@@ -1,11 +1,17 @@
--- Demo plant: raw material in stock — boxes with labels, a pallet, a grouped lot of plan table
--- 501, a blocked box, two carcass quarters. Box numbers are 8 digits (the 8-character barcode
--- layout); the same boxes also answer to 20-character barcodes "7891" + box number + production
--- date (DDMMYYYY). The quarters' boxes are numbered by their 16-character traceability labels.
+-- Demo plant: raw material in stock — boxes with labels, a pallet, a hanging-rail pallet, a
+-- grouped lot of plan table 501, a blocked box, two carcass quarters. Box numbers are 8 digits
+-- (the 8-character barcode layout); the same boxes also answer to 20-character barcodes "7891" +
+-- box number + production date (DDMMYYYY). The quarters' boxes are numbered by their
+-- 16-character traceability labels.
 
 INSERT INTO kolva_pcp.pallet (id_pallet, codigo_empresa, data_montagem, usuario_montagem, desmontar_automatico)
 VALUES (1, 1, CURRENT_DATE - 1 + time '18:00', 'supervisor_demo', 0)
 ON CONFLICT (id_pallet) DO UPDATE SET data_desmontagem = NULL, usuario_desmontagem = NULL;
+-- Pallet 2 hangs on the rail (its boxes are of a rail product line): weighed whole, it is
+-- dismantled, and stays so when the demo is loaded again, as its weighed boxes stay consumed.
+INSERT INTO kolva_pcp.pallet (id_pallet, codigo_empresa, data_montagem, usuario_montagem, desmontar_automatico)
+VALUES (2, 1, CURRENT_DATE - 1 + time '18:10', 'supervisor_demo', 0)
+ON CONFLICT (id_pallet) DO NOTHING;
 
 INSERT INTO kolva_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto,
     peso, quantidade, tipo_movimento, especie_movimento, data_validade, tipo_embalagem, tara_total,
@@ -26,6 +32,10 @@ INSERT INTO kolva_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao
     (1301, '00000301', CURRENT_DATE - 1, 1003, 12.000, 1, 101, 'DES', CURRENT_DATE + 59, 1, 0.250, 0.050, 0.200, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '17:00', CURRENT_DATE - 1, 501, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
     (1302, '00000302', CURRENT_DATE - 1, 1003, 8.000, 1, 101, 'DES', CURRENT_DATE + 59, 1, 0.250, 0.050, 0.200, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '17:05', CURRENT_DATE - 1, 501, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
     (1303, '00000303', CURRENT_DATE - 1, 1003, 15.000, 1, 101, 'DES', CURRENT_DATE + 59, 1, 0.250, 0.050, 0.200, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '17:10', CURRENT_DATE - 1, 501, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    -- traseiros hanging on rail pallet 2: "P2"
+    (1501, '00000501', CURRENT_DATE - 1, 1007, 60.000, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0, 0, 0, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '18:00', CURRENT_DATE - 1, NULL, 2, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    (1502, '00000502', CURRENT_DATE - 1, 1007, 60.000, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0, 0, 0, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '18:02', CURRENT_DATE - 1, NULL, 2, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
+    (1503, '00000503', CURRENT_DATE - 1, 1007, 60.000, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0, 0, 0, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '18:04', CURRENT_DATE - 1, NULL, 2, 1, 'ESTACAO-DEMO', 'supervisor_demo'),
     -- a box held by quality assurance
     (1199, '00000199', CURRENT_DATE - 1, 1001, 60.000, 1, 101, 'DES', CURRENT_DATE + 29, 1, 0.800, 0, 0.800, 1, 1, 11, 111, 1, '1234', 'DES', CURRENT_DATE - 1 + time '15:30', CURRENT_DATE - 1, NULL, NULL, 1, 'ESTACAO-DEMO', 'supervisor_demo')
 ON CONFLICT (id_lote_entrada) DO UPDATE
@@ -47,7 +57,7 @@ SELECT 1, l.id_parametro_lote, l.codigo_almoxarifado, l.sequencial_produto, l.da
        l.numero_caixa, 'E', l.data_etiqueta, 101, l.id_endereco_almoxarifado, 'DES', l.id_tabela_pcp,
        l.id_linha_producao, l.peso, l.quantidade, l.usuario_criacao, l.id_lote_entrada, l.numero_caixa
 FROM kolva_pcp.lote_entrada l
-WHERE l.id_lote_entrada BETWEEN 1101 AND 1303
+WHERE (l.id_lote_entrada BETWEEN 1101 AND 1303 OR l.id_lote_entrada BETWEEN 1501 AND 1503)
   AND NOT EXISTS (SELECT 1 FROM kolva_ven.conta_corrente_produto c
                   WHERE c.id_lote_entrada = l.id_lote_entrada AND c.operacao = 'E');
 

@@ -331,3 +331,39 @@ TEST_F(DemoWalkthrough, LabelModeWeighingsOfTheReadmeRecordTheBoxAndTheQuarter)
     for (const e2e::Shown &s : answers.shown)
         ADD_FAILURE() << s.title.toStdString() << ": " << s.text.toStdString();
 }
+
+// The README's rail pallet: its "P2" label read in "Leitor e Balança" loads its three boxes, and
+// one stable weight on the scale records each box with its share of the net weight.
+TEST_F(DemoWalkthrough, RailPalletOfTheReadmeIsWeighedWholeOnTheScale)
+{
+    startDevices();
+    ASSERT_FALSE(HasFatalFailure());
+    startReader();
+    ASSERT_FALSE(HasFatalFailure());
+    Answerer answers;
+    const auto count = [&] {
+        return scalar("SELECT count(*) FROM kolva_pec.pesagem_desossa").toInt();
+    };
+    atFirstOrder([&](QWidget *station) {
+        child<QAbstractButton>(station, "rbLeitorBalanca")->click();
+        reader.scan("P2");
+        ASSERT_TRUE(waitUntil([&] { return child<QLineEdit>(station, "Edit3")->text() == "1007"; }))
+            << "the pallet's label loads its product";
+        sim.send("178.3 stable");
+        ASSERT_TRUE(waitUntil([&] { return count() == 3; }, 15000));
+    });
+    // 178.3 less the 3.3 trolley tare, shared out over three boxes of 60 kg.
+    EXPECT_EQ(scalar("SELECT string_agg(concat_ws('|', w.peso, w.forma_entrada, p.codigo_produto,"
+                     " w.etiqueta_rastreabilidade), ' ; ' ORDER BY w.numero)"
+                     " FROM kolva_pec.pesagem_desossa w"
+                     " JOIN kolva_ven.produto p USING (sequencial_produto)")
+                  .toString(),
+              "58.333|A|1007|00000501 ; 58.333|A|1007|00000502 ; 58.334|A|1007|00000503");
+    for (const char *box : {"00000501", "00000502", "00000503"})
+        EXPECT_TRUE(consumed(box)) << box;
+    EXPECT_FALSE(
+        scalar("SELECT data_desmontagem FROM kolva_pcp.pallet WHERE id_pallet = 2").isNull())
+        << "the pallet dismantled";
+    for (const e2e::Shown &s : answers.shown)
+        ADD_FAILURE() << s.title.toStdString() << ": " << s.text.toStdString();
+}
