@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QVariant>
 #include <atomic>
+#include <functional>
 
 class QProgressBar;
 class QStatusBar;
@@ -218,6 +219,10 @@ TGeraEtiquetaTesteira *CriarEtq(const TEtiqueta &etq, db::Database &tela, bool e
 // Waits until every label thread of the process has finished, showing their messages meanwhile
 // (run on the screen's thread: LibExit, tests).
 void aguardarEtiquetas();
+
+// Called on the label thread at the end of every request's run, with the thread and its copy of
+// the request as the run left them (tests, logs). An empty function removes it.
+void observarEtiquetas(std::function<void(const TGeraEtiquetaTesteira &)> observador);
 
 // A box number: the next value of KOLVA_PCP.SQ_NUMERO_CAIXA in the number format of the line's
 // company (KOLVA_PCP.PARAMETRO_NUMERO_ETIQUETA; "00000000" when it has none), followed by the

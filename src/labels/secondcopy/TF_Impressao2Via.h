@@ -50,6 +50,7 @@ public:
 
 protected:
     bool FormKeyPress(QWidget *alvo, QKeyEvent *tecla) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void mensagem(const QString &texto);
