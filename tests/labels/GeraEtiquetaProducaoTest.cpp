@@ -3,8 +3,10 @@
 // thread's rows kept when the screen rolls back, the messages shown while the thread waits, and
 // the screen's connection doing the database work when the login cannot open a second session.
 #include "db/Query.h"
+#include "entry/ModuleObjects.h"
 #include "forms/TF_MensagemPadrao.h"
 #include "labels/production/U_GeraEtiquetaProducao.h"
+#include "shared/DataModuleLibrary.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"
 
@@ -397,6 +399,24 @@ TEST_F(GeraEtiquetaTest, ALoginThatCannotLogInAgainHasTheScreenDoTheDatabaseWork
                   .toInt(),
               0);
     EXPECT_EQ(scalar("SELECT count(*) FROM kolva_pcp.segunda_via").toInt(), 2);
+}
+
+TEST_F(GeraEtiquetaTest, LibExitWaitsForTheLabelsStillPrinting)
+{
+    entry::moduleLoaded(); // the module's connection, logged in as the operator
+    db::Database &modulo = shared::DataModule_Library->Database1;
+    modulo.setParams(connectionParams() << "USER NAME=" + login);
+    modulo.open({{"password", "senha-op"}, {"passfile", "/dev/null"}});
+    labels::CriarEtq(pedido("00000021"));
+    entry::LibExit();
+    {
+        std::lock_guard l(m_mutex);
+        ASSERT_EQ(terminadas.size(), 1);
+        EXPECT_TRUE(terminadas[0].retorno);
+    }
+    const QList<QByteArray> impressas = capture.labels(1);
+    ASSERT_EQ(impressas.size(), 1);
+    EXPECT_EQ(impressas[0], zpl("00000021"));
 }
 
 } // namespace
