@@ -3,6 +3,7 @@
 #include "db/Query.h"
 #include "forms/FormParts.h"
 #include "forms/TF_ImpressaoEtiquetasMensagem.h"
+#include "forms/TF_PesquisaGlobal5.h"
 #include "labels/secondcopy/TF_Impressao2Via.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -136,6 +138,38 @@ TEST_F(Impressao2ViaTest, AShippedOrUnknownLotClosesTheDialogAfterItsMessage)
                          "expedida, utilize a reimpressão.");
         EXPECT_FALSE(dialogo.isVisible());
     }
+}
+
+TEST_F(Impressao2ViaTest, F3LooksTheReasonUpAndACancelledLookUpChangesNothing)
+{
+    labels::TF_Impressao2Via dialogo(nullptr, operador.get());
+    dialogo.idLoteEntrada = lot.id;
+    QStringList motivos; // after a cancelled look-up, after a chosen one
+    QStringList listados;
+    QStringList mensagens;
+    quandoModal([&](QWidget *) {
+        respondeMensagens(dialogo, mensagens);
+        dialogo.edtMotivo->setText("7");
+        for (const bool escolhe : {false, true}) {
+            quandoModal(
+                [&, escolhe](QWidget *w) {
+                    auto *busca = qobject_cast<forms::TF_PesquisaGlobal5 *>(w);
+                    ASSERT_NE(busca, nullptr);
+                    db::Query *q = busca->Query();
+                    for (int r = 0; escolhe && q && r < q->rowCount(); ++r)
+                        listados << q->fieldAt(r, 0).asString() + "|" + q->fieldAt(r, 1).asString();
+                    (escolhe ? busca->B_OK : busca->B_Cancela)->click();
+                },
+                &dialogo);
+            QTest::keyClick(dialogo.edtMotivo, Qt::Key_F3);
+            motivos << dialogo.edtMotivo->text() + "|" + dialogo.txtMotivo->text();
+        }
+        dialogo.SpeedButton2->click();
+    });
+    EXPECT_EQ(dialogo.exec(), QDialog::Accepted);
+    EXPECT_EQ(listados, QStringList{"3|Etiqueta rasgada"});
+    EXPECT_EQ(motivos, QStringList({"7|-", "3|Etiqueta rasgada"}));
+    EXPECT_TRUE(mensagens.isEmpty());
 }
 
 } // namespace
