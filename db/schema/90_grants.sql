@@ -98,6 +98,11 @@ GRANT UPDATE (quantidade_atendida, peso_atendido, data_atualizacao) ON kolva_ven
     TO kolva_operador;
 GRANT USAGE ON SEQUENCE kolva_pec.sq_pesagem_desossa_saida_auto, kolva_ven.sq_item_recepcao_produto
     TO kolva_operador;
+-- Second copies of a box label: the box marked as a copy (unmarked again when the copy did not
+-- print), and the copy recorded with its reason and station.
+GRANT UPDATE (segunda_via) ON kolva_pcp.lote_entrada TO kolva_operador;
+GRANT INSERT ON kolva_pcp.segunda_via TO kolva_operador;
+GRANT USAGE ON SEQUENCE kolva_pcp.sq_segunda_via TO kolva_operador;
 -- Sequences are drawn from (nextval), never set.
 GRANT USAGE ON SEQUENCE kolva_pec.sq_pesagem_desossa, kolva_pec.sq_pesagem_desossa_log,
                         kolva_pec.sq_pesagem_desossa_capote, kolva_pcp.sq_lote_entrada,

@@ -5,6 +5,7 @@
 #include "forms/FormParts.h"
 #include "forms/TF_MensagensPesagemDesossa.h"
 #include "forms/TF_PesquisaGlobal5.h"
+#include "labels/production/U_GeraEtiquetaProducao.h"
 #include "shared/DataModuleLibrary.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
@@ -120,6 +121,8 @@ void Ex_F_PesagemDesossa(bool modal)
 
 void LibExit()
 {
+    // A label thread still printing would outlive the code and connection it runs on.
+    labels::aguardarEtiquetas();
     // A board shown without waiting would outlive the code that draws it.
     for (const auto &board : std::as_const(openBoards()))
         delete board.data();
