@@ -64,6 +64,8 @@ void BM_PisoUmCliente(benchmark::State &state)
         return state.SkipWithError("no connection");
     const char *sql = state.range(0) == 0 ? "SELECT 1" : "INSERT INTO piso (valor) VALUES (1)";
     std::vector<double> latencias;
+    QElapsedTimer total;
+    total.start();
     for (auto _ : state) {
         QElapsedTimer relogio;
         relogio.start();
@@ -73,8 +75,11 @@ void BM_PisoUmCliente(benchmark::State &state)
         }
         latencias.push_back(double(relogio.nsecsElapsed()) / 1000.0);
     }
+    const double segundos = double(total.nsecsElapsed()) / 1e9;
     PQfinish(conn);
     mediana(state, latencias);
+    // every benchmark of a program reports the same counters (the csv output asks for it)
+    state.counters["inserts_per_s"] = segundos > 0 ? double(latencias.size()) / segundos : 0;
 }
 BENCHMARK(BM_PisoUmCliente)->ArgName("insert")->Arg(0)->Arg(1)->UseRealTime()->Iterations(5000);
 
