@@ -1,8 +1,13 @@
 #include "labels/EtiquetaLayoutExp.h"
 
+#include "db/DatabaseError.h"
 #include "db/Query.h"
-#include "shared/SharedRoutines.h"
 
+#include <libpq-fe.h>
+
+#include <QHash>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 namespace labels {
@@ -131,28 +136,98 @@ void MontarCampoLayout(QStringList &selecao, const CampoLayoutExp &campo,
         selecao.last() += QStringLiteral(", ") + item;
 }
 
-QStringList linhasLayoutExp(db::Database &db, qint64 idLayout, const ParametrosLayout &parametros)
-{
-    const QString sqlLayout =
-        shared::BuscaValor(db, QStringLiteral("KOLVA_VEN.LAYOUT_EXP"), QStringLiteral("SQL"),
-                           QStringLiteral("ID_LAYOUT_EXP"), {}, idLayout)
-            .toString();
-    const auto parametrizar = [&](db::Query &q) {
-        for (const auto &[nome, valor] : parametros)
-            q.setParam(nome, valor);
-    };
+namespace {
 
-    // the columns of the layout statement, for their names and types
+// A layout's label statement as built from its statement, columns and fields, kept until the
+// layout changes: the version is a digest of the layout's statement, records and fields, asked
+// in the same round trip as each label, so a change committed by anyone (the ERP's layout
+// register, while the stations run) is seen by the next label, which builds it again.
+struct LayoutMontado
+{
+    QString versao;
+    QStringList etiqueta;       // the label statement
+    std::vector<qint64> grupos; // the layout record of each item: one line each
+};
+
+// The digest of the layout's statement, records and fields.
+const char *const kExpressaoVersao =
+    "md5(coalesce(l.sql, '') || '|' || coalesce(("
+    "  SELECT string_agg(ROW(r.*, c.*)::text, ';'"
+    "                    ORDER BY r.id_layout_exp_registro, c.id_layout_exp_campo)"
+    "    FROM kolva_ven.layout_exp_registro r"
+    "    JOIN kolva_ven.layout_exp_campo c ON c.id_layout_exp_registro = r.id_layout_exp_registro"
+    "   WHERE r.id_layout_exp = l.id_layout_exp), ''))";
+
+QString versaoLayout(qint64 idLayout)
+{
+    return QStringLiteral("(SELECT %1 FROM kolva_ven.layout_exp l WHERE l.id_layout_exp = %2)")
+        .arg(QString::fromLatin1(kExpressaoVersao))
+        .arg(idLayout);
+}
+
+// The label statement with the layout's version in front of its rows: one round trip tells
+// both. Every row carries the version; a label without rows still returns one row, whose
+// LINHA_ETIQUETA is null. Rows keep the layout statement's order (the version side is one row).
+constexpr int kColunasAntesDaEtiqueta = 2;
+QStringList comVersao(const QStringList &etiqueta, qint64 idLayout)
+{
+    QStringList linhas{QStringLiteral("SELECT V.VERSAO_LAYOUT, E.* FROM (SELECT ") +
+                       versaoLayout(idLayout) + QStringLiteral(" VERSAO_LAYOUT) V")};
+    linhas << QStringLiteral("LEFT JOIN (SELECT TRUE LINHA_ETIQUETA, E.* FROM (");
+    linhas << etiqueta;
+    linhas << QStringLiteral(") E) E ON TRUE");
+    return linhas;
+}
+
+// Shared by every thread that prints (the lock is never held during a statement).
+std::mutex g_travaLayouts;
+QHash<QString, LayoutMontado> g_layouts;
+constexpr qsizetype kMaxLayoutsGuardados = 256;
+
+// The layout on this database with these parameter types (the statement's column types may
+// depend on them).
+QString chaveLayout(const db::Database &db, qint64 idLayout, const ParametrosLayout &parametros)
+{
+    pg_conn *conexao = db.handle();
+    QString chave = conexao ? QString::fromUtf8(PQhost(conexao)) + u':' +
+                                  QString::fromUtf8(PQport(conexao)) + u'/' +
+                                  QString::fromUtf8(PQdb(conexao))
+                            : QString();
+    chave += u'|' + QString::number(idLayout);
+    for (const auto &[nome, valor] : parametros)
+        chave += u'|' + nome.toUpper() + u':' + QString::number(valor.typeOid());
+    return chave;
+}
+
+void parametrizar(db::Query &q, const ParametrosLayout &parametros)
+{
+    for (const auto &[nome, valor] : parametros)
+        q.setParam(nome, valor);
+}
+
+LayoutMontado montarLayout(db::Database &db, qint64 idLayout, const ParametrosLayout &parametros)
+{
+    db::Query versao(db, QStringLiteral("SELECT l.sql, %1 AS versao FROM kolva_ven.layout_exp l"
+                                        " WHERE l.id_layout_exp = :ID_LAYOUT_EXP")
+                             .arg(QString::fromLatin1(kExpressaoVersao)));
+    versao.setParam(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
+    versao.open();
+    LayoutMontado montado;
+    QString sqlLayout;
+    if (!versao.eof()) {
+        sqlLayout = versao.field(QStringLiteral("SQL")).asString();
+        montado.versao = versao.field(QStringLiteral("VERSAO")).asString();
+    }
+
+    // the columns of the layout statement, for their names and types, and the layout's fields
     db::Query layout(db, sobre(QStringLiteral("SELECT * FROM ("), sqlLayout,
                                QStringLiteral(") LAYOUT LIMIT 0")));
-    parametrizar(layout);
+    parametrizar(layout, parametros);
     layout.open();
-
     db::Query campos(db, kCampos);
     campos.setParam(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
     campos.open();
     QStringList selecao;
-    std::vector<qint64> grupos; // the layout record of each item: one line each
     for (; !campos.eof(); campos.next()) {
         CampoLayoutExp campo;
         campo.ordemRegistro = int(campos.field(QStringLiteral("ORDEM_REGISTRO")).asInteger());
@@ -171,29 +246,76 @@ QStringList linhasLayoutExp(db::Database &db, qint64 idLayout, const ParametrosL
             tipo = tipoColunaLayout(layout.fieldType(indice));
         }
         MontarCampoLayout(selecao, campo, tipo);
-        grupos.push_back(campo.ordemRegistro);
+        montado.grupos.push_back(campo.ordemRegistro);
     }
     if (selecao.isEmpty()) {
         selecao << QStringLiteral("SELECT NULL LINHA");
-        grupos.push_back(0);
+        montado.grupos.push_back(0);
     }
+    montado.etiqueta = comVersao(
+        selecao + sobre(QStringLiteral("   FROM ("), sqlLayout, QStringLiteral(") LAYOUT")),
+        idLayout);
+    return montado;
+}
 
-    db::Query etiqueta(
-        db, selecao + sobre(QStringLiteral("   FROM ("), sqlLayout, QStringLiteral(") LAYOUT")));
-    parametrizar(etiqueta);
-    etiqueta.open();
+QStringList linhasDaEtiqueta(db::Query &etiqueta, const std::vector<qint64> &grupos)
+{
     QStringList linhas;
     for (; !etiqueta.eof(); etiqueta.next()) {
+        if (etiqueta.field(1).isNull())
+            break; // no rows: only the version came
         QString texto;
-        for (int i = 0; i < etiqueta.fieldCount(); ++i) {
+        for (int i = 0; i + kColunasAntesDaEtiqueta < etiqueta.fieldCount(); ++i) {
             if (i > 0 && grupos[size_t(i)] != grupos[size_t(i - 1)]) {
                 linhas << texto.trimmed();
                 texto.clear();
             }
-            texto += etiqueta.field(i).asString();
+            texto += etiqueta.field(i + kColunasAntesDaEtiqueta).asString();
         }
         linhas << texto.trimmed();
     }
+    return linhas;
+}
+
+} // namespace
+
+QStringList linhasLayoutExp(db::Database &db, qint64 idLayout, const ParametrosLayout &parametros)
+{
+    const QString chave = chaveLayout(db, idLayout, parametros);
+    std::optional<LayoutMontado> guardado;
+    {
+        std::lock_guard trava(g_travaLayouts);
+        const auto it = g_layouts.constFind(chave);
+        if (it != g_layouts.constEnd())
+            guardado = *it;
+    }
+    if (guardado) {
+        // One round trip: the label as built before, with the layout's version as it is now.
+        db::Query etiqueta(db, guardado->etiqueta);
+        parametrizar(etiqueta, parametros);
+        try {
+            etiqueta.open();
+            if (!etiqueta.eof() && etiqueta.field(0).asString() == guardado->versao)
+                return linhasDaEtiqueta(etiqueta, guardado->grupos);
+        } catch (const db::ConnectionError &) {
+            throw;
+        } catch (const db::DatabaseError &) {
+            // a layout changed under its kept statement (inside a transaction the failed
+            // statement undid only itself): built again below, which tells the error if it stays
+        }
+        std::lock_guard trava(g_travaLayouts);
+        g_layouts.remove(chave);
+    }
+
+    LayoutMontado montado = montarLayout(db, idLayout, parametros);
+    db::Query etiqueta(db, montado.etiqueta);
+    parametrizar(etiqueta, parametros);
+    etiqueta.open();
+    QStringList linhas = linhasDaEtiqueta(etiqueta, montado.grupos);
+    std::lock_guard trava(g_travaLayouts);
+    if (g_layouts.size() >= kMaxLayoutsGuardados)
+        g_layouts.clear();
+    g_layouts.insert(chave, std::move(montado));
     return linhas;
 }
 

@@ -22,14 +22,15 @@ QString textoLayout(double idLayout)
     return QString::number(idLayout, 'g', 15);
 }
 
-// RESOLUCAO_IMPRESSORA_ZEBRA of this station, "1" (203 dpi) without a parameter row.
+// RESOLUCAO_IMPRESSORA_ZEBRA of this station in the current company, "1" (203 dpi) without a
+// parameter row; the company is asked in the same statement.
 QString resolucaoDaEstacao(db::Database &db)
 {
-    db::Query q(db, QStringList{QStringLiteral("SELECT resolucao_impressora_zebra"),
-                                QStringLiteral("FROM kolva_pcp.parametro_balanca"),
-                                QStringLiteral("WHERE codigo_empresa = :codigo_empresa"),
-                                QStringLiteral("AND estacao = :estacao")});
-    q.setParam(QStringLiteral("codigo_empresa"), db::Value::fromVariant(shared::EmpresaAtual(db)));
+    db::Query q(db,
+                QStringList{QStringLiteral("SELECT resolucao_impressora_zebra"),
+                            QStringLiteral("FROM kolva_pcp.parametro_balanca"),
+                            QStringLiteral("WHERE codigo_empresa = kolva.pkg_kolva__get_empresa()"),
+                            QStringLiteral("AND estacao = :estacao")});
     q.setParam(QStringLiteral("estacao"), shared::ObtemNomeTerminal());
     q.open();
     if (q.isEmpty())

@@ -178,4 +178,41 @@ TEST_F(SaidaEtiquetaLayoutExpTest, PrinterObjectRouteDrawsTheLabelLines)
     EXPECT_TRUE(pagina.contains("VAL 05/03/2024")) << pagina.toStdString();
 }
 
+// A station keeps what it built of a layout and pays one round trip per label; a change to the
+// layout (its texts, its statement, a field gone, a column renamed under the kept statement)
+// committed from the ERP's layout register while the station runs shows on the next label, also
+// inside the station's open transaction, which goes on.
+TEST_F(SaidaEtiquetaLayoutExpTest, LayoutChangedWhileTheStationPrintsShowsOnTheNextLabel)
+{
+    layoutDeTresRegistros(5);
+    const QString senha = "senha-op";
+    auto estacao = connectAs(createLogin("op", senha, {"kolva_operador"}), senha);
+    const QString porta = pasta.filePath("LPT1");
+    const auto imprime = [&] {
+        EXPECT_EQ(labels::ImprimirEtiquetaEntrada(*estacao, porta, entrada(5)), "");
+        return conteudo(porta);
+    };
+    EXPECT_EQ(imprime(), "ORDEM: 00077 |\nPicanha - 12,500 kg\nVAL 05/03/2024\n");
+    const quint64 antes = estacao->roundTrips();
+    EXPECT_EQ(imprime(), "ORDEM: 00077 |\nPicanha - 12,500 kg\nVAL 05/03/2024\n");
+    EXPECT_EQ(estacao->roundTrips() - antes, 1u) << "the layout is not read again";
+
+    exec("UPDATE kolva_ven.layout_exp_campo SET conteudo = 'OP:' WHERE conteudo = 'ORDEM:'");
+    EXPECT_EQ(imprime(), "OP:    00077 |\nPicanha - 12,500 kg\nVAL 05/03/2024\n");
+    exec("UPDATE kolva_ven.layout_exp SET sql = replace(sql, 'Picanha', 'Maminha');"
+         "DELETE FROM kolva_ven.layout_exp_campo WHERE conteudo = ' kg'");
+    EXPECT_EQ(imprime(), "OP:    00077 |\nMaminha - 12,500\nVAL 05/03/2024\n");
+
+    exec("BEGIN;"
+         "UPDATE kolva_ven.layout_exp SET sql = replace(sql, 'AS PESO', 'AS PESO_LIQ');"
+         "UPDATE kolva_ven.layout_exp_campo SET conteudo = 'PESO_LIQ' WHERE conteudo = 'PESO';"
+         "COMMIT");
+    {
+        db::Transaction gravacao(*estacao);
+        EXPECT_EQ(imprime(), "OP:    00077 |\nMaminha - 12,500\nVAL 05/03/2024\n");
+        EXPECT_FALSE(estacao->transactionFailed());
+        gravacao.commit();
+    }
+}
+
 } // namespace

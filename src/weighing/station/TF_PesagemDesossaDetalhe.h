@@ -7,8 +7,8 @@
 
 #include "db/Query.h"
 #include "weighing/confirmation/ConfirmationRecording.h"
-#include "weighing/reversals/ReversalLabel.h"
 #include "weighing/pallets/PalletRows.h"
+#include "weighing/reversals/ReversalLabel.h"
 #include "weighing/scale/ScaleControl.h"
 #include "weighing/state/StationBusy.h"
 #include "weighing/state/StationState.h"
@@ -80,6 +80,8 @@ public:
     // Operations other parts of the station call
     void AtualizaGrids();
     void LimpaDados();
+    // After a recording: the reset, then the totals and the list read once (AtualizaGrids).
+    void limpaEAtualiza();
     void AtualizaNumeroCarcaca();
     // The approval log of the warning just shown: liberadoPor is the supervisor's login when one
     // released the weight, empty when the operator cancelled.
@@ -312,6 +314,7 @@ private:
     void mostraTotais();
     void preencheCombo(QComboBox *combo, db::Query &q, const char *texto, const char *chave);
     void abrePrincipal();
+    void limpaCampos(); // LimpaDados without reading the list
     void bloqueiaTela(const QString &aviso);
     void mensagemGrande(const QString &texto, int tamanho);
     qint64 gramas(const QString &texto) const;

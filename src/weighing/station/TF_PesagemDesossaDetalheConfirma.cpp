@@ -480,10 +480,7 @@ bool TF_PesagemDesossaDetalhe::confereIncerta()
                       kTituloErro, texto, QMessageBox::Ok, this);
     caixa.exec();
     passoAposGravar(!achadas->isEmpty(), QStringLiteral("a lista de pesagens não foi atualizada"),
-                    [this] {
-                        LimpaDados();
-                        AtualizaGrids();
-                    });
+                    [this] { limpaEAtualiza(); });
     return true;
 }
 
@@ -749,10 +746,8 @@ void TF_PesagemDesossaDetalhe::fechaGravacao(bool gravada)
     }
     Edit6->clear();
     estado.CodBarra.clear();
-    passoAposGravar(gravada, QStringLiteral("a lista de pesagens não foi atualizada"), [this] {
-        LimpaDados();
-        AtualizaGrids();
-    });
+    passoAposGravar(gravada, QStringLiteral("a lista de pesagens não foi atualizada"),
+                    [this] { limpaEAtualiza(); });
     passoAposGravar(gravada, QStringLiteral("a situação da ordem de produção não foi atualizada"),
                     [this] { situacaoDaOrdem(); });
     if (balanca->parametroPeriferico.protocoloBalancaPrix == 1) {

@@ -192,12 +192,23 @@ void TF_PesagemDesossaDetalhe::AtualizaNumeroCarcaca()
 // The reset after a weighing or a rejected read.
 void TF_PesagemDesossaDetalhe::LimpaDados()
 {
+    limpaCampos();
+    abrePrincipal();
+}
+
+void TF_PesagemDesossaDetalhe::limpaEAtualiza()
+{
+    limpaCampos();
+    AtualizaGrids(); // reads the list itself
+}
+
+void TF_PesagemDesossaDetalhe::limpaCampos()
+{
     Label8->setText(QStringLiteral("0.0"));
     Label22->setText(QStringLiteral("0.0"));
     if (modoComLeitor(estado.formaEntrada) && ordem("OPERACAO").asString() != u"R" &&
         estado.vFormaMovimentacao != u"S")
         estado.Nova_Pesagem = estado.PermiteGravar = estado.Pesando = false;
-    abrePrincipal();
     Edit1->setText(QString::number(estado.numero_carcaca));
     if (estado.versaoControleEstoque != 1) {
         Edit2->setText(QStringLiteral("0"));
