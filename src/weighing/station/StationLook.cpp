@@ -10,7 +10,7 @@ namespace weighing::look {
 
 QString estiloTecla(const QColor &cor)
 {
-    return QStringLiteral("QToolButton { color: %1; font-weight: bold; font-size: 12pt;"
+    return QStringLiteral("QToolButton { color: %1; font-weight: bold; font-size: 11pt;"
                           " border: 2px solid #44536e; border-radius: 6px; padding: 2px 4px;"
                           " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff,"
                           " stop:1 #d5dcea); }"

@@ -107,10 +107,10 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
         b->setAutoRaise(false);
         look::aplicaEstiloTecla(b);
         QFont letra = b->font();
-        letra.setPointSize(12);
+        letra.setPointSize(11);
         letra.setBold(true);
         const QString medida = QString(maiorTexto.isEmpty() ? texto : maiorTexto).remove(u'&');
-        b->setFixedWidth(std::max(72, QFontMetrics(letra).horizontalAdvance(medida) + 24));
+        b->setFixedWidth(std::max(72, QFontMetrics(letra).horizontalAdvance(medida) + 20));
         return b;
     };
     SpeedButton10 =

@@ -112,6 +112,9 @@ TEST_F(StationLook, TheF5ThatClosesARefusalDoesNotConfirm)
         ASSERT_NE(m, nullptr);
         ++recusas;
         texto = m->Panel1->caption();
+        // The window the operator sees on top is the active one, where its F5 acts.
+        QApplication::setActiveWindow(m);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m));
         QTest::keyPress(m, Qt::Key_F5); // pressed and held
     });
     tecla(Qt::Key_F5);
