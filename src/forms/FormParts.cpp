@@ -20,7 +20,9 @@ QToolButton *criaBotaoRapido(QWidget *parent, const QString &nome, const QString
     botao->setFocusPolicy(Qt::NoFocus);
     botao->setAutoRaise(true);
     botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    botao->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
+    // A disabled button must look disabled: the fixed caption colour holds for enabled ones only.
+    botao->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"
+                                        " QToolButton:disabled { color: #a0a0a0; }"));
     return botao;
 }
 

@@ -1,5 +1,7 @@
 #include "forms/TF_Mensagem.h"
 
+#include "forms/KeyConsumer.h"
+
 #include "forms/AlarmPlayer.h"
 #include "forms/FormParts.h"
 #include "shared/Guard.h"
@@ -125,7 +127,10 @@ TF_Mensagem::TF_Mensagem(QWidget *parent) : QDialog(parent)
     auto *f5 = new QAction(this);
     f5->setShortcut(QKeySequence(Qt::Key_F5));
     addAction(f5);
-    connect(f5, &QAction::triggered, SpeedButton1, &QToolButton::click);
+    connect(f5, &QAction::triggered, this, [this] {
+        consumeRestOfKey(Qt::Key_F5); // the F5 that answers never reaches the window below
+        SpeedButton1->click();
+    });
 
     shared::connectGuarded(SpeedButton1, &QToolButton::clicked, this,
                            [this](auto &&...) { SpeedButton1Click(); });
@@ -203,6 +208,19 @@ void TF_Mensagem::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Cancel))
         return; // the hidden "&Não" item takes Esc and does nothing
+    // Enter answers a message that only has "&Ok <F5>", as F5 and the mouse do (never a
+    // question: Sim and Não want the operator's choice).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat()) {
+        QToolButton *ok = pnlMsgLinhas->isVisibleTo(this) ? btnOkMsg
+                          : !SpeedButton1->isHidden()     ? SpeedButton1
+                                                          : nullptr;
+        if (ok) {
+            consumeRestOfKey(event->key());
+            ok->click();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 

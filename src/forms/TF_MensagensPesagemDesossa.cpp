@@ -2,8 +2,10 @@
 
 #include "forms/AlarmPlayer.h"
 #include "forms/FormParts.h"
+#include "forms/KeyConsumer.h"
 #include "shared/Guard.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -80,6 +82,20 @@ TF_MensagensPesagemDesossa::TF_MensagensPesagemDesossa(QWidget *parent)
                            [this](auto &&...) { B_ContinuarClick(); });
     shared::connectGuarded(B_Cancelar, &QToolButton::clicked, this,
                            [this](auto &&...) { B_CancelarClick(); });
+    // A refusal without a release (no "&Continuar") is acknowledged with Enter or F5 as well; the
+    // key is spent on it and never reaches the station below.
+    for (int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_F5)}) {
+        auto *reconhece = new QAction(this);
+        reconhece->setShortcut(QKeySequence(tecla));
+        reconhece->setAutoRepeat(false);
+        addAction(reconhece);
+        shared::connectGuarded(reconhece, &QAction::triggered, this, [this, tecla] {
+            if (!B_Continuar->isHidden())
+                return;
+            consumeRestOfKey(tecla);
+            B_Cancelar->click();
+        });
+    }
 }
 
 void TF_MensagensPesagemDesossa::setLoginLiberacao(LoginLiberacao login)

@@ -64,7 +64,7 @@ TEST_F(ReversalPaths, WeighReverseTheLastAndWeighAgain)
         passos << totais(station);
     });
     EXPECT_EQ(pergunta, "Deseja estornar a ultima pesagem?");
-    EXPECT_EQ(passos.join(" / "), "0002 22.35 / 0001 12.35 next 2 / 0002 20.35");
+    EXPECT_EQ(passos.join(" / "), "0002 22.345 / 0001 12.345 next 2 / 0002 20.345");
     EXPECT_EQ(weighingRow(1), "1|12.345|M|t|" + terminal);
     EXPECT_EQ(weighingRow(2), "2|8.000|M|t|" + terminal);
     EXPECT_EQ(count("kolva_pec.pesagem_desossa"), 2);

@@ -46,9 +46,18 @@ TEST_F(MessageWindows, MensagemKeysButtonsAndResults)
     };
     const Case cases[] = {
         {"F5", false, [](TF_Mensagem &m) { QTest::keyClick(&m, Qt::Key_F5); }, mrOk},
+        {"Enter", false, [](TF_Mensagem &m) { QTest::keyClick(&m, Qt::Key_Return); }, mrOk},
         {"Ok", false, [](TF_Mensagem &m) { m.SpeedButton1->click(); }, mrOk},
         {"Sim", true, [](TF_Mensagem &m) { m.SpeedButton2->click(); }, mrOk},
         {"Não", true, [](TF_Mensagem &m) { m.SpeedButton3->click(); }, mrCancel},
+        // A question is not answered by Enter: the operator chooses.
+        {"Enter, then Não", true,
+         [](TF_Mensagem &m) {
+             QTest::keyClick(&m, Qt::Key_Return);
+             EXPECT_TRUE(m.isVisible());
+             m.SpeedButton3->click();
+         },
+         mrCancel},
     };
     for (const Case &c : cases) {
         TF_Mensagem janela;
@@ -158,6 +167,27 @@ TEST_F(MessageWindows, ReleaseMessageCancelWritesTheLogAndLeavesCancelou)
     janela.exec();
     EXPECT_TRUE(janela.Cancelou);
     EXPECT_EQ(logs, QStringList{QString()}); // one row, released by nobody
+}
+
+// At the station the weight cannot be released there ("&Continuar" hidden): the refusal is
+// acknowledged with Enter or F5 as with "Cancela&r"; with a release offered, neither key answers.
+TEST_F(MessageWindows, ReleaseMessageWithoutReleaseIsAcknowledgedWithEnterOrF5)
+{
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_F5}) {
+        TF_MensagensPesagemDesossa janela;
+        QStringList logs;
+        janela.GravaLog = [&](const QString &liberadoPor) { logs.append(liberadoPor); };
+        janela.Label1->setText("Peso Inválido !!! 31,20 acima do peso máximo 30,00");
+        formtest::whenModal([&](QWidget *) {
+            QTest::keyClick(&janela, tecla); // "&Continuar" still offered: nothing happens
+            EXPECT_TRUE(janela.isVisible());
+            janela.B_Continuar->hide();
+            QTest::keyClick(&janela, tecla);
+        });
+        janela.exec();
+        EXPECT_TRUE(janela.Cancelou);
+        EXPECT_EQ(logs, QStringList{QString()});
+    }
 }
 
 TEST_F(MessageWindows, ReleaseMessageRefusedLoginStaysOpenAndAcceptedLoginReleases)

@@ -1,6 +1,7 @@
 // The scale window's weight box and switches give the frames the command-line simulator sends.
 #include "scale-sim-window/ScaleWindowModel.h"
 #include "support/DeviceTestSupport.h"
+#include "weighing/scale/ScaleReading.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -97,4 +98,51 @@ TEST(ScaleWindowModel, ContinuousModeAnswersNoCommand)
     EXPECT_EQ(model.protocol().answer("\005"), "");
     EXPECT_EQ(model.grams(), 2500); // switching modes keeps the weight
     EXPECT_EQ(model.commandChar(), 0x05);
+}
+
+// "Lift piece" takes the piece off as a real scale does: the weight falls in motion, the empty
+// scale settles at zero. Read by the station, the recorded piece waits to come off, the lift
+// goes through motion to zero, and the second piece of the README's walk is offered.
+TEST(ScaleWindowModel, LiftPieceGoesThroughMotionToZeroSoTheNextPieceIsOffered)
+{
+    const QList<scalesim::ScaleStep> passos = ScaleWindowModel::liftPiece(12345);
+    ASSERT_GE(passos.size(), 2);
+    qint64 antes = 12345;
+    for (qsizetype i = 0; i + 1 < passos.size(); ++i) {
+        EXPECT_FALSE(passos[i].stable) << i;
+        EXPECT_LE(passos[i].grams, antes) << i;
+        antes = passos[i].grams;
+    }
+    EXPECT_EQ(passos.last().grams, 0);
+    EXPECT_TRUE(passos.last().stable);
+
+    namespace st = weighing::station;
+    st::StationState estado;
+    estado.Pesando = estado.Nova_Pesagem = true;
+    st::ScaleReading leitura(estado);
+    devices::TParametrizacaoPeriferico balanca; // the window's frames: "E  9.045\r\n"
+    balanca.PosicoesInicioEstab = 1;
+    balanca.CaracterEstab = QStringLiteral("E");
+    balanca.PosicoesInicioPeso = 2;
+    balanca.TamanhoString = 7;
+    balanca.NumeroDecimais = 3;
+    balanca.UtilizaEstabilizacaoBalanca = 1;
+    leitura.configurar(balanca);
+    st::ReadingInput e;
+    e.taraTotal = e.taraExibida = 3300; // the demo's trolley
+    ScaleWindowModel janela;
+    const auto le = [&](qint64 gramas, bool estavel) {
+        janela.setWeight(gramas, estavel);
+        return leitura.leituraGenerica(QString::fromLatin1(janela.frame()), e);
+    };
+
+    ASSERT_EQ(le(12345, true).pesoOferecido, std::optional<QString>(QStringLiteral("9.045")));
+    estado.Nova_Pesagem = false; // recorded
+    EXPECT_EQ(st::textoEstadoBalanca(*le(12345, true).estadoBalanca),
+              QStringLiteral("⇧ Retire a peça"));
+    st::ReadingOutput s;
+    for (const scalesim::ScaleStep &p : passos)
+        s = le(p.grams, p.stable);
+    EXPECT_EQ(st::textoEstadoBalanca(*s.estadoBalanca), QStringLiteral("→0← Zero"));
+    EXPECT_EQ(le(11000, true).pesoOferecido, std::optional<QString>(QStringLiteral("7.700")));
 }

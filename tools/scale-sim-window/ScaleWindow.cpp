@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace scalesim {
 
@@ -27,6 +28,12 @@ ScaleWindow::ScaleWindow(ScaleServer &server, const QString &ports, QWidget *par
     weightRow->addWidget(m_weight);
     weightRow->addWidget(new QLabel(QStringLiteral("kg"), this));
     weightRow->addWidget(put);
+    m_lift = new QPushButton(QStringLiteral("Lift piece"), this);
+    m_lift->setToolTip(QStringLiteral("Take the piece off: the weight falls in motion, then the "
+                                      "scale settles at zero, ready for the next piece"));
+    weightRow->addWidget(m_lift);
+    m_steps = new QTimer(this);
+    m_steps->setInterval(500); // several frames of each step reach the station
 
     m_stable = new QCheckBox(QStringLiteral("stable"), this);
     m_stable->setChecked(m_model.stable());
@@ -58,6 +65,20 @@ ScaleWindow::ScaleWindow(ScaleServer &server, const QString &ports, QWidget *par
     form->addRow(QString(), m_message);
 
     connect(put, &QPushButton::clicked, this, &ScaleWindow::applyWeight);
+    connect(m_lift, &QPushButton::clicked, this, &ScaleWindow::liftPiece);
+    connect(m_steps, &QTimer::timeout, this, [this] {
+        if (m_pending.isEmpty()) {
+            m_steps->stop();
+            m_lift->setEnabled(true);
+            return;
+        }
+        const ScaleStep step = m_pending.takeFirst();
+        m_model.setWeight(step.grams, step.stable);
+        m_weight->setText(ScaleWindowModel::weightText(step.grams));
+        const QSignalBlocker quiet(m_stable);
+        m_stable->setChecked(step.stable);
+        publish();
+    });
     connect(m_weight, &QLineEdit::returnPressed, this, &ScaleWindow::applyWeight);
     connect(m_stable, &QCheckBox::toggled, this, [this](bool on) {
         m_model.setStable(on);
@@ -85,6 +106,13 @@ void ScaleWindow::applyWeight()
     }
     m_weight->setText(ScaleWindowModel::weightText(m_model.grams()));
     publish();
+}
+
+void ScaleWindow::liftPiece()
+{
+    m_pending = ScaleWindowModel::liftPiece(m_model.grams());
+    m_lift->setEnabled(false);
+    m_steps->start();
 }
 
 void ScaleWindow::applyMode()

@@ -10,7 +10,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
+class QTimer;
 
 namespace scalesim {
 
@@ -25,6 +27,8 @@ public:
 private:
     void applyWeight();
     void applyMode();
+    // "Lift piece": plays the lift's steps one after another, then leaves the scale at zero.
+    void liftPiece();
     // The model to the scale and to the widgets.
     void publish();
 
@@ -36,6 +40,9 @@ private:
     QSpinBox *m_command;
     QLabel *m_frame;
     QLabel *m_message;
+    QPushButton *m_lift;
+    QTimer *m_steps;
+    QList<ScaleStep> m_pending; // the lift's steps still to show
 };
 
 } // namespace scalesim

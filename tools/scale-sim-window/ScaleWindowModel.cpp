@@ -32,6 +32,11 @@ QString ScaleWindowModel::weightText(qint64 grams)
         .arg(a % 1000, 3, 10, QLatin1Char('0'));
 }
 
+QList<ScaleStep> ScaleWindowModel::liftPiece(qint64 fromGrams)
+{
+    return {{fromGrams * 2 / 3, false}, {fromGrams / 3, false}, {0, false}, {0, true}};
+}
+
 bool ScaleWindowModel::setWeightText(const QString &text)
 {
     qint64 g = 0;

@@ -6,9 +6,17 @@
 #include "scale-sim/ScaleProtocol.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace scalesim {
+
+// One moment of a movement on the scale: what the scale shows for a while.
+struct ScaleStep
+{
+    qint64 grams = 0;
+    bool stable = false;
+};
 
 class ScaleWindowModel
 {
@@ -22,6 +30,9 @@ public:
     static QString weightText(qint64 grams);
 
     bool setWeightText(const QString &text);
+    // The piece lifted off, as a real scale reports it: the weight falls in motion, then the
+    // empty scale settles at zero.
+    static QList<ScaleStep> liftPiece(qint64 fromGrams);
     void setWeight(qint64 grams, bool stable);
     void setStable(bool stable);
     // Continuous, or one frame per byte of commandChar received.

@@ -143,6 +143,30 @@ qint64 BoardGridModel::total(const QString &campo) const
     return soma;
 }
 
+QList<board::UnitTotal> BoardGridModel::totalsByUnit(const QString &campo,
+                                                     const QString &campoUnidade) const
+{
+    QList<board::UnitTotal> totais;
+    if (!m_query->isOpen())
+        return totais;
+    const int coluna = m_query->fieldIndex(campo);
+    const int unidade = m_query->fieldIndex(campoUnidade);
+    if (coluna < 0)
+        return totais;
+    for (int r = 0; r < m_query->rowCount(); ++r) {
+        QString u =
+            unidade >= 0 ? m_query->fieldAt(r, unidade).asString().trimmed().toUpper() : QString();
+        if (u.isEmpty())
+            u = QStringLiteral("UN");
+        auto it = std::find_if(totais.begin(), totais.end(),
+                               [&u](const board::UnitTotal &t) { return t.unidade == u; });
+        if (it == totais.end())
+            it = totais.insert(totais.end(), board::UnitTotal{u, 0});
+        it->milesimos += m_query->fieldAt(r, coluna).asGrams();
+    }
+    return totais;
+}
+
 int BoardGridModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());

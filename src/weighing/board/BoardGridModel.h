@@ -2,6 +2,8 @@
 // The board's order grid: the rows of the order list with the board's columns, formats and
 // colours, optionally grouped under one header row per plan table, and the footer sums.
 
+#include "weighing/board/BoardRules.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QVariant>
@@ -69,6 +71,8 @@ public:
 
     // The footer sums of a quantity column, in thousandths.
     qint64 total(const QString &campo) const;
+    // The same sums kept apart by the rows' unit (`campoUnidade`; none counts as "UN").
+    QList<board::UnitTotal> totalsByUnit(const QString &campo, const QString &campoUnidade) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

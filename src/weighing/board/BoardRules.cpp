@@ -1,5 +1,7 @@
 #include "weighing/board/BoardRules.h"
 
+#include <QStringList>
+
 namespace weighing::board {
 
 bool dataFutura(const QDate &escolhida, const QDateTime &servidor)
@@ -47,6 +49,18 @@ QString formataQuantidade(qint64 milesimos)
 QString formataTotal(qint64 milesimos)
 {
     return QString::number(arredondaInteiro(milesimos));
+}
+
+QString formataTotais(const QList<UnitTotal> &totais)
+{
+    if (totais.isEmpty())
+        return formataTotal(0);
+    if (totais.size() == 1)
+        return formataTotal(totais.first().milesimos);
+    QStringList partes;
+    for (const UnitTotal &t : totais)
+        partes << formataTotal(t.milesimos) + u' ' + t.unidade;
+    return partes.join(QStringLiteral(" + "));
 }
 
 QString textoLogEncerramento(const QString &situacaoAnterior)

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -38,6 +39,16 @@ RowColour corDaLinha(bool selecionada, const QVariant &utilizaRendimento, const 
 // zero), with "." between thousands. The footer's "0" format has no separator.
 QString formataQuantidade(qint64 milesimos);
 QString formataTotal(qint64 milesimos);
+
+// A footer sum per unit of measure (unit, thousandths), in the order the units first appear.
+struct UnitTotal
+{
+    QString unidade;
+    qint64 milesimos = 0;
+};
+// One unit: its sum alone ("23"). Several: each with its unit ("23 KG + 5 UN"), since kilograms
+// and pieces do not add up.
+QString formataTotais(const QList<UnitTotal> &totais);
 
 // The log text of a manual closing.
 QString textoLogEncerramento(const QString &situacaoAnterior);

@@ -217,12 +217,35 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent) : forms::TF_Consult_Form
     observacao->addWidget(DBMemo1);
     client->addWidget(Panel1);
 
-    // Colour legend, not shown
-    Panel3 = new QFrame(clientArea());
+    // The legend of the row colours, on the grid's own grey, at the footer's left.
+    Panel3 = new QFrame(rodape);
     Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setAutoFillBackground(true);
+    QPalette cinza = Panel3->palette();
+    cinza.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    Panel3->setPalette(cinza);
+    auto *legenda = new QHBoxLayout(Panel3);
+    legenda->setContentsMargins(6, 2, 6, 2);
+    const auto item = [this](const QString &nome, const QString &texto, const QColor &cor) {
+        QLabel *l = rotulo(Panel3, nome, texto);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, cor);
+        l->setPalette(p);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    };
+    legenda->addWidget(new QLabel(QStringLiteral("Legenda:"), Panel3));
     lblLegendaPendente =
-        rotulo(Panel3, QStringLiteral("lblLegendaPendente"), QStringLiteral("Pendente"));
-    Panel3->hide();
+        item(QStringLiteral("lblLegendaPendente"), QStringLiteral("Pendente"), Qt::black);
+    lblLegendaIniciado =
+        item(QStringLiteral("lblLegendaIniciado"), QStringLiteral("Iniciado"), QColor(0, 128, 0));
+    lblLegendaEncerrado = item(QStringLiteral("lblLegendaEncerrado"),
+                               QStringLiteral("Lote encerrado"), QColor(128, 128, 128));
+    for (QLabel *l : {lblLegendaPendente, lblLegendaIniciado, lblLegendaEncerrado})
+        legenda->addWidget(l);
+    somas->insertWidget(0, Panel3);
 }
 
 TBoardColumn *TCF_PesagemDesossa::coluna(const QString &nome, const QString &titulo,

@@ -69,11 +69,13 @@ public:
     QLabel *lblTotalQuantidade;
     QLabel *lblTotalPesadas;
 
-    // Observation of the chosen order, and the (hidden) colour legend
+    // Observation of the chosen order, and the legend of the row colours (in the footer)
     QFrame *Panel1;
     QPlainTextEdit *DBMemo1;
     QFrame *Panel3;
-    QLabel *lblLegendaPendente;
+    QLabel *lblLegendaPendente;  // black: "Pendente", or "Programado" with yield families
+    QLabel *lblLegendaIniciado;  // green: a started plan table (not without yield families)
+    QLabel *lblLegendaEncerrado; // grey: the order's raw-material lot is closed
 
 protected:
     // The filter strip with or without the process row (52 or 78 pixels high).

@@ -49,6 +49,15 @@ TF_PesagemDesossa::TF_PesagemDesossa(db::Database &database, QWidget *parent)
     for (TBoardColumn *column : std::as_const(m_colunas))
         m_model->addColumn(column);
     cxGrid1DBBandedTableView1->setModel(m_model);
+    // The names the operator picks by take the room; codes, quantities and plates their own.
+    QHeaderView *cabecalho = cxGrid1DBBandedTableView1->horizontalHeader();
+    for (int i = 0; i < m_colunas.size(); ++i) {
+        const QString campo = m_colunas[i]->campo();
+        const bool nome = campo == u"DESCRICAO_PRODUTO" || campo == u"DESCRICAO_LOCAL" ||
+                          campo == u"DESCRICAO_TABELA_PCP";
+        cabecalho->setSectionResizeMode(i, nome ? QHeaderView::Stretch
+                                                : QHeaderView::ResizeToContents);
+    }
     for (int i = 0; i < m_colunas.size(); ++i) {
         TBoardColumn *column = m_colunas[i];
         cxGrid1DBBandedTableView1->setColumnHidden(i, !column->isVisible());
@@ -177,6 +186,9 @@ void TF_PesagemDesossa::FormShow()
     cxGrid1DBBandedTableView1SITUACAO_TABELA_PCP->setVisible(rendimento);
     lblLegendaPendente->setText(rendimento ? QStringLiteral("Programado")
                                            : QStringLiteral("Pendente"));
+    // Green rows exist unless the installation works without yield families.
+    lblLegendaIniciado->setVisible(v_utiliza_rendimento.isNull() ||
+                                   v_utiliza_rendimento.toDouble() != 0.0);
 
     // The production-stop control, when the company records its stops (the parameters of the
     // first search).
@@ -391,8 +403,12 @@ void TF_PesagemDesossa::Q_Parametro_BalancaAfterOpen()
 
 void TF_PesagemDesossa::atualizaRodape()
 {
-    lblTotalQuantidade->setText(board::formataTotal(m_model->total(QStringLiteral("QUANTIDADE"))));
-    lblTotalPesadas->setText(board::formataTotal(m_model->total(QStringLiteral("PESADAS"))));
+    // Kilograms of KG orders and pieces of the others are summed apart, never into one number.
+    const QString unidade = QStringLiteral("CODIGO_UNIDADE_MEDIDA");
+    lblTotalQuantidade->setText(
+        board::formataTotais(m_model->totalsByUnit(QStringLiteral("QUANTIDADE"), unidade)));
+    lblTotalPesadas->setText(
+        board::formataTotais(m_model->totalsByUnit(QStringLiteral("PESADAS"), unidade)));
 }
 
 bool TF_PesagemDesossa::confereData()

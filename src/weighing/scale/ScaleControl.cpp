@@ -34,15 +34,44 @@ constexpr int kPapelIndice = Qt::UserRole + 1; // cmbBalanca: INDICE of the scal
 
 QColor corDoPeso(station::WeightColour cor)
 {
+    // Bright on the display's near-black background, as a scale's own indicator.
     switch (cor) {
     case station::WeightColour::Red:
-        return QColor(Qt::red);
+        return QColor(255, 72, 72);
     case station::WeightColour::Green:
-        return QColor(0, 128, 0);
+        return QColor(40, 230, 70);
     case station::WeightColour::Yellow:
         break;
     }
-    return QColor(Qt::yellow);
+    return QColor(255, 230, 0);
+}
+
+QString estiloEstadoBalanca(station::ScaleState estado)
+{
+    using station::ScaleState;
+    const auto estilo = [](const char *fundo, const char *texto) {
+        return QStringLiteral("QLabel { background: %1; color: %2; border-radius: 4px;"
+                              " padding: 4px 10px; font-weight: bold; }")
+            .arg(QLatin1String(fundo), QLatin1String(texto));
+    };
+    switch (estado) {
+    case ScaleState::Stable:
+        return estilo("#1b7f2a", "white");
+    case ScaleState::Motion:
+        return estilo("#ffe600", "black");
+    case ScaleState::BelowMinimum:
+    case ScaleState::Refused:
+    case ScaleState::Silent:
+    case ScaleState::NotCommunicating:
+        return estilo("#c00000", "white");
+    case ScaleState::TakeOffPiece:
+        return estilo("#0d47a1", "white");
+    case ScaleState::Zero:
+        return estilo("#37474f", "white");
+    case ScaleState::Closed:
+        break;
+    }
+    return estilo("#d0d0d0", "black");
 }
 
 ScaleControl::ScaleControl(station::StationState &estado, db::Database &db, int codigoEmpresa,
@@ -419,6 +448,10 @@ void ScaleControl::lerQuadro(const QString &quadro, bool resposta)
 
 void ScaleControl::aplicar(const ReadingOutput &s)
 {
+    if (s.estadoBalanca) {
+        m_readState = s.estadoBalanca;
+        showState();
+    }
     if (s.bruto && m_w.Label8)
         m_w.Label8->setText(*s.bruto);
     if (s.liquido && m_w.Label22)
@@ -486,6 +519,7 @@ void ScaleControl::linkUp()
 void ScaleControl::linkLost()
 {
     m_silentTimer->stop();
+    m_readState.reset(); // what the scale did before the drop is no longer known
     setTrouble(LinkTrouble::Lost);
     if (scaleInUse())
         aplicar(m_leitura.readingsStopped(entrada()));
@@ -500,6 +534,7 @@ void ScaleControl::fellSilent()
         m_silentTimer->start();
         return;
     }
+    m_readState.reset();
     setTrouble(LinkTrouble::Silent);
     if (scaleInUse())
         aplicar(m_leitura.readingsStopped(entrada()));
@@ -525,11 +560,36 @@ void ScaleControl::showTrouble()
                                                                 : kMsgBalancaSilenciosa)
                                         : QString());
     m_w.lblScaleStatus->setVisible(mostrar);
+    showState();
+}
+
+void ScaleControl::showState()
+{
+    using station::ScaleState;
+    if (!m_w.lblEstadoBalanca)
+        return;
+    if (!station::modoComBalanca(m_estado.formaEntrada)) {
+        m_w.lblEstadoBalanca->hide();
+        return;
+    }
+    std::optional<ScaleState> estado = m_readState;
+    if (m_trouble == LinkTrouble::Lost)
+        estado = ScaleState::NotCommunicating;
+    else if (m_trouble == LinkTrouble::Silent)
+        estado = ScaleState::Silent;
+    else if (!m_w.b_Liga || !m_w.b_Liga->isChecked())
+        estado = ScaleState::Closed;
+    // Opened, and no reading yet: nothing is claimed.
+    m_w.lblEstadoBalanca->setText(estado ? station::textoEstadoBalanca(*estado) : QString());
+    m_w.lblEstadoBalanca->setStyleSheet(estiloEstadoBalanca(estado.value_or(ScaleState::Closed)));
+    m_w.lblEstadoBalanca->show();
 }
 
 void ScaleControl::b_LigaOn()
 {
+    m_readState.reset();
     aplicar(m_leitura.ligar(entrada()));
+    showState();
     const QString arquivo = m_estado.arquivo_balanca;
     if (!arquivo.isEmpty() && QFile::exists(arquivo))
         QFile::remove(arquivo); // a file that stays is no reason to stop
@@ -541,6 +601,7 @@ void ScaleControl::b_LigaOff()
     m_aguardandoResposta = false;
     m_answerTimer->stop();
     aplicar(m_leitura.desligar(entrada()));
+    showState();
 }
 
 void ScaleControl::Timer1Timer()

@@ -52,6 +52,8 @@ struct ScaleWidgets
     QPointer<devices::ComDataPacket> DataPacketLeitor;
     // What is wrong with the scale's link, shown only while something is (optional).
     QPointer<QLabel> lblScaleStatus;
+    // What the scale is doing, as a word and a symbol beside the digits (optional).
+    QPointer<QLabel> lblEstadoBalanca;
 };
 
 // What the station keeps that a reading needs, read at each frame.
@@ -90,8 +92,11 @@ inline const char *const kMsgBalancaNaoRespondeu =
 inline const char *const kMsgRespostaIlegivel =
     "A resposta da balança não pôde ser lida. Nada foi gravado: peça o peso novamente.";
 
-// The colours of the net weight display.
+// The colours of the net weight display (on the display's dark background).
 QColor corDoPeso(station::WeightColour cor);
+// The scale state's colours beside the digits: the colour of the net weight it goes with,
+// with a text colour that reads on it.
+QString estiloEstadoBalanca(station::ScaleState estado);
 
 class ScaleControl : public QObject
 {
@@ -172,6 +177,9 @@ private:
     void fellSilent();
     void setTrouble(LinkTrouble trouble);
     void showTrouble();
+    // The state beside the digits: the link's trouble first, then the weighing closed, then
+    // what the last reading said.
+    void showState();
     // The current scale's link holds bytes the event loop has not read yet.
     bool bytesOnTheLine() const;
     // The scale is being read for a weighing: a scale mode, b_Liga on, no manual weighing.
@@ -195,6 +203,7 @@ private:
     QTimer *m_answerTimer = nullptr; // the on-demand answer is overdue
     bool m_aguardandoResposta = false;
     LinkTrouble m_trouble = LinkTrouble::None;
+    std::optional<station::ScaleState> m_readState; // of the last reading since F1 opened
 };
 
 } // namespace weighing

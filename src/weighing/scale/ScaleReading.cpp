@@ -23,6 +23,29 @@ QString textoPeso(qint64 gramas)
     return db::formatGrams(gramas);
 }
 
+ScaleState ScaleReading::estadoEmMovimento(qint64 bruto) const
+{
+    if (bruto <= 0)
+        return ScaleState::Zero;
+    return bruto < m_estado.PesoMinimoBalanca ? ScaleState::BelowMinimum : ScaleState::Motion;
+}
+
+ScaleState ScaleReading::estadoEstavel(qint64 bruto, qint64 liquido, bool oferecido) const
+{
+    if (oferecido)
+        return ScaleState::Stable;
+    if (bruto <= 0 || liquido <= 0)
+        return ScaleState::Zero;
+    if (m_refusedGross)
+        return ScaleState::Refused;
+    // The re-offer rule: the piece already weighed must leave the scale first.
+    if (!m_estado.Nova_Pesagem)
+        return ScaleState::TakeOffPiece;
+    if (bruto < m_estado.PesoMinimoBalanca)
+        return ScaleState::BelowMinimum;
+    return ScaleState::Stable;
+}
+
 void ScaleReading::configurar(const devices::TParametrizacaoPeriferico &p)
 {
     devices::configurarBalanca(m_balanca, p);
@@ -77,6 +100,7 @@ ReadingOutput ScaleReading::leituraGenerica(const QString &quadro, const Reading
         s.liquido = textoPeso(liquido);
         s.corLiquido =
             peso >= m_estado.PesoMinimoBalanca ? WeightColour::Yellow : WeightColour::Red;
+        s.estadoBalanca = estadoEmMovimento(peso);
         if (!m_estado.Nova_Pesagem &&
             (liquido <= kUmQuilo || liquido <= m_estado.PesoMinimoBalanca))
             m_estado.Nova_Pesagem = true;
@@ -89,8 +113,10 @@ ReadingOutput ScaleReading::leituraGenerica(const QString &quadro, const Reading
     s.bruto = textoPeso(peso);
     s.liquido = textoPeso(liquido);
     s.corLiquido = liquido < 0 ? WeightColour::Red : WeightColour::Green;
-    if (peso <= 0)
+    if (peso <= 0) {
+        s.estadoBalanca = ScaleState::Zero;
         return s;
+    }
     rearmAfterRefusal(peso);
     m_estado.Peso_Gravar = liquido;
     if (m_estado.v_validar_nova_pesagem) {
@@ -104,6 +130,7 @@ ReadingOutput ScaleReading::leituraGenerica(const QString &quadro, const Reading
         oferecer(s, e);
     else
         s.confirmaHabilitado = confirmaSemPesoNovo(e);
+    s.estadoBalanca = estadoEstavel(peso, liquido, s.pesoOferecido.has_value());
     return s;
 }
 
@@ -128,6 +155,8 @@ ReadingOutput ScaleReading::leituraFixa(const QString &quadro, const ReadingInpu
             s.corLiquido = WeightColour::Red;
         else
             s.corLiquido = q.estavel ? WeightColour::Green : WeightColour::Yellow;
+        if (!q.estavel)
+            s.estadoBalanca = estadoEmMovimento(q.pesoGramas);
     }
 
     if (!q.estavel) {
@@ -144,8 +173,10 @@ ReadingOutput ScaleReading::leituraFixa(const QString &quadro, const ReadingInpu
         m_estado.Nova_Pesagem = true;
         s.confirmaHabilitado = confirmaSemPesoNovo(e);
     }
-    if (peso <= 0)
+    if (peso <= 0) {
+        s.estadoBalanca = ScaleState::Zero;
         return s;
+    }
     const qint64 liquido = peso - e.taraExibida;
     m_estado.Peso_Gravar = liquido;
     ++contador;
@@ -159,6 +190,7 @@ ReadingOutput ScaleReading::leituraFixa(const QString &quadro, const ReadingInpu
         oferecer(s, e);
     else
         s.confirmaHabilitado = confirmaSemPesoNovo(e);
+    s.estadoBalanca = estadoEstavel(peso, liquido, s.pesoOferecido.has_value());
     return s;
 }
 
@@ -189,6 +221,7 @@ ReadingOutput ScaleReading::respostaSobDemanda(const QString &quadro, const Read
     s.liquido = textoPeso(liquido);
     s.corLiquido = liquido < 0 ? WeightColour::Red : WeightColour::Green;
     s.pesoOferecido = textoPeso(liquido);
+    s.estadoBalanca = ScaleState::Stable;
     return s;
 }
 
@@ -238,6 +271,7 @@ ReadingOutput ScaleReading::desligar(const ReadingInput &e)
     s.liquido = textoTara(e.taraTotal);
     s.corLiquido = WeightColour::Red;
     s.confirmaHabilitado = confirmaSemPesoNovo(e);
+    s.estadoBalanca = ScaleState::Closed;
     m_estado.Nova_Pesagem = false;
     return s;
 }

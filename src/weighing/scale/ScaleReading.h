@@ -6,6 +6,7 @@
 
 #include "devices/LeituraFixa.h"
 #include "devices/TBalanca.h"
+#include "weighing/scale/ScaleStateText.h"
 #include "weighing/state/StationState.h"
 
 #include <QString>
@@ -47,6 +48,7 @@ struct ReadingOutput
     // The frame was accepted and gave a weight (a rejected frame gives none, and nothing is
     // offered from it).
     bool weightRead = false;
+    std::optional<ScaleState> estadoBalanca; // what the scale is doing, beside the digits
 };
 
 // Without a new stable weight, F5 stays available only for manual weighing and for a scale
@@ -115,6 +117,9 @@ private:
     devices::ParametrosLeituraFixa m_fixa;
     std::optional<qint64> m_brutoDoQuadro; // gross weight of the frame being read, if any
     std::optional<qint64> m_refusedGross;  // gross weight whose confirmation was refused
+    // The state beside the digits for a moving weight, and for a stable one (offered or not).
+    ScaleState estadoEmMovimento(qint64 bruto) const;
+    ScaleState estadoEstavel(qint64 bruto, qint64 liquido, bool oferecido) const;
     // Re-arms the offer once the refused weight has changed or moved.
     void rearmAfterRefusal(std::optional<qint64> stableGross);
 };

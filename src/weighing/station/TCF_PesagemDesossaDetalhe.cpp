@@ -2,6 +2,7 @@
 
 #include "forms/FormParts.h"
 #include "forms/TNumEdit.h"
+#include "weighing/station/StationLook.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -68,11 +69,12 @@ TotalPanel painelTotal(QWidget *pai, const char *nome, const QString &titulo, co
     p.qtdeRegistrada = rotulo(p.painel, n("lblQtdeRegistrada").constData(), QStringLiteral("0000"));
     p.unidadeRegistrada =
         rotulo(p.painel, n("lblUnidadeRegistrada").constData(), QStringLiteral("PC"));
-    p.pesoRegistrado = rotulo(p.painel, n("lblPesoRegistrado").constData(), QStringLiteral("0.00"));
+    p.pesoRegistrado =
+        rotulo(p.painel, n("lblPesoRegistrado").constData(), QStringLiteral("0.000"));
     p.kgRegistrado = rotulo(p.painel, n("lblKgRegistrado").constData(), QStringLiteral("KG"));
     p.qtdeRestante = rotulo(p.painel, n("lblQtdeRestante").constData(), QStringLiteral("0000"));
     p.unidadeRestante = rotulo(p.painel, n("lblUnidadeRestante").constData(), QStringLiteral("PC"));
-    p.pesoRestante = rotulo(p.painel, n("lblPesoRestante").constData(), QStringLiteral("0.00"));
+    p.pesoRestante = rotulo(p.painel, n("lblPesoRestante").constData(), QStringLiteral("0.000"));
     p.kgRestante = rotulo(p.painel, n("lblKgRestante").constData(), QStringLiteral("KG"));
     int c = 1;
     for (QLabel *l : {p.qtdeRegistrada, p.unidadeRegistrada, p.pesoRegistrado, p.kgRegistrado})
@@ -91,7 +93,8 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     setObjectName(QStringLiteral("CF_PesagemDesossaDetalhe"));
     setWindowTitle(QStringLiteral("Detalhes da Pesagem da Carcaça"));
     setWindowState(Qt::WindowMaximized);
-    setTamanhoBotoes(65, 54);
+    // Keys big enough for gloves.
+    setTamanhoBotoes(72, 64);
     B_Novo->hide();
     B_Grava->hide();
     Template_Separator2->hide();
@@ -101,8 +104,13 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     const auto botao = [this](const char *nome, const QString &texto,
                               const QString &maiorTexto = QString()) {
         QToolButton *b = adicionaBotao(QString::fromLatin1(nome), texto, QString());
+        b->setAutoRaise(false);
+        look::aplicaEstiloTecla(b);
+        QFont letra = b->font();
+        letra.setPointSize(11);
+        letra.setBold(true);
         const QString medida = QString(maiorTexto.isEmpty() ? texto : maiorTexto).remove(u'&');
-        b->setFixedWidth(std::max(65, b->fontMetrics().horizontalAdvance(medida) + 16));
+        b->setFixedWidth(std::max(72, QFontMetrics(letra).horizontalAdvance(medida) + 20));
         return b;
     };
     SpeedButton10 =
@@ -121,6 +129,9 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     pnlParar = cria<QWidget>(ToolBar1, "pnlParar");
     b_parar = forms::criaBotaoRapido(pnlParar, QStringLiteral("b_parar"),
                                      QStringLiteral("Alt+F12-Parar"));
+    b_parar->setAutoRaise(false);
+    look::aplicaEstiloTecla(b_parar);
+    b_parar->setMinimumHeight(64);
     (new QHBoxLayout(pnlParar))->addWidget(b_parar);
     pnlParar->layout()->setContentsMargins(0, 0, 0, 0);
     ToolBar1->layout()->addWidget(pnlParar);
@@ -131,9 +142,18 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     btnLeitor = botao("btnLeitor", QStringLiteral("&Leitor"));
     btnLeitor->hide();
     SpeedButton3 = botao("SpeedButton3", QStringLiteral("Configurar"));
+    SpeedButton3->setEnabled(false); // nothing to set up here: its tooltip says so
 
     QWidget *area = clientArea();
     auto *principal = new QVBoxLayout(area);
+    // Why the key just pressed did nothing.
+    lblMotivoTecla = rotulo(area, "lblMotivoTecla", QString());
+    lblMotivoTecla->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; color: #3a2a00;"
+                                                 " border: 1px solid #c9a400; padding: 4px;"
+                                                 " font-size: 12pt; font-weight: bold; }"));
+    lblMotivoTecla->setWordWrap(true);
+    lblMotivoTecla->hide();
+    principal->addWidget(lblMotivoTecla);
 
     // Order strip
     auto *ordem = new QHBoxLayout;
@@ -233,26 +253,56 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     lblMensagem = rotulo(pnlMensagem, "lblMensagem", QString());
     (new QHBoxLayout(pnlMensagem))->addWidget(lblMensagem);
     campos->addWidget(pnlMensagem, 6, 0, 1, 4);
-    meio->addLayout(campos, 1);
+    meio->addLayout(campos);
 
-    // Weights and the scale
+    // Weights and the scale: the display reads like the scale's own indicator, the net weight
+    // first, gross and tare smaller beside it, the scale's state beside the digits.
     Panel9 = painel(area, "Panel9");
     auto *pesos = new QGridLayout(Panel9);
-    QFont grande = font();
-    grande.setPointSize(20);
-    grande.setBold(true);
-    Label8 = rotulo(Panel9, "Label8", QStringLiteral("0"));
-    Label19 = rotulo(Panel9, "Label19", QStringLiteral("-0.000"));
-    Label22 = rotulo(Panel9, "Label22", QStringLiteral("-0.000"));
-    pesos->addWidget(new QLabel(QStringLiteral("Bruto"), Panel9), 0, 0);
-    pesos->addWidget(new QLabel(QStringLiteral("Tara"), Panel9), 0, 1);
-    pesos->addWidget(new QLabel(QStringLiteral("Líquido"), Panel9), 0, 2);
-    int coluna = 0;
-    for (QLabel *l : {Label8, Label19, Label22}) {
-        l->setFont(grande);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pesos->addWidget(l, 1, coluna++);
+    pnlVisor = cria<QFrame>(Panel9, "pnlVisor");
+    pnlVisor->setMinimumSize(420, 190);
+    pnlVisor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *visor = new QGridLayout(pnlVisor);
+    Label8 = rotulo(pnlVisor, "Label8", QStringLiteral("0.000"));
+    Label19 = rotulo(pnlVisor, "Label19", QStringLiteral("-0.000"));
+    Label22 = rotulo(pnlVisor, "Label22", QStringLiteral("-0.000"));
+    const auto kg = [](QWidget *pai) { return new QLabel(QStringLiteral("kg"), pai); };
+    auto *kgLiquido = kg(pnlVisor);
+    QFont medio = font();
+    medio.setPointSize(16);
+    medio.setBold(true);
+    kgLiquido->setFont(medio);
+    auto *liquido = new QLabel(QStringLiteral("Líquido"), pnlVisor);
+    visor->addWidget(liquido, 0, 0, 1, 2);
+    visor->addWidget(Label22, 1, 0);
+    visor->addWidget(kgLiquido, 1, 1, Qt::AlignBottom | Qt::AlignLeft);
+    Label22->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblEstadoBalanca = rotulo(pnlVisor, "lblEstadoBalanca", QString());
+    lblEstadoBalanca->setFont(medio);
+    lblEstadoBalanca->setAlignment(Qt::AlignCenter);
+    lblEstadoBalanca->setMinimumWidth(230);
+    auto *lado = new QGridLayout;
+    lado->addWidget(lblEstadoBalanca, 0, 0, 1, 3);
+    QList<QLabel *> menores;
+    int linha = 1;
+    for (auto [texto, valor] : {std::pair{"Bruto", Label8}, std::pair{"Tara", Label19}}) {
+        auto *nome = new QLabel(QString::fromUtf8(texto), pnlVisor);
+        auto *unidade = kg(pnlVisor);
+        valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lado->addWidget(nome, linha, 0);
+        lado->addWidget(valor, linha, 1);
+        lado->addWidget(unidade, linha, 2);
+        menores << valor;
+        ++linha;
     }
+    visor->addLayout(lado, 0, 2, 2, 1);
+    visor->setColumnStretch(0, 1);
+    Label28 = rotulo(pnlVisor, "Label28", QStringLiteral("Peso Confirmado!"));
+    look::estiloPesoConfirmado(Label28);
+    Label28->hide();
+    visor->addWidget(Label28, 2, 0, 1, 3);
+    new look::WeightDisplayScaler(pnlVisor, Label22, menores);
+    pesos->addWidget(pnlVisor, 0, 0, 1, 3);
     lblBalanca = rotulo(Panel9, "lblBalanca", QStringLiteral("Balança"));
     cmbBalanca = cria<QComboBox>(Panel9, "cmbBalanca");
     b_Liga = cria<QToolButton>(Panel9, "b_Liga");
@@ -266,8 +316,6 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     ChkPesagemManual->hide();
     lblAguardandoPesagem =
         rotulo(Panel9, "lblAguardandoPesagem", QStringLiteral("Aguardando Pesagem ..."));
-    Label28 = rotulo(Panel9, "Label28", QStringLiteral("Peso Confirmado!"));
-    Label28->hide();
     // The scale's link: not communicating, or silent (shown only then).
     lblScaleStatus = rotulo(Panel9, "lblScaleStatus", QString());
     lblScaleStatus->setWordWrap(true);
@@ -276,8 +324,7 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     pesos->addWidget(lblBalanca, 2, 0);
     pesos->addWidget(cmbBalanca, 2, 1);
     pesos->addWidget(b_Liga, 2, 2);
-    pesos->addWidget(lblAguardandoPesagem, 4, 0, 1, 2);
-    pesos->addWidget(Label28, 4, 2);
+    pesos->addWidget(lblAguardandoPesagem, 4, 0, 1, 3);
     pesos->addWidget(lblScaleStatus, 5, 0, 1, 3);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -342,7 +389,7 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     recipiente->addWidget(lblTaraTotalRecipiente, 4, 1);
     pnlRecipienteIndustrial->hide();
     direita->addWidget(pnlRecipienteIndustrial);
-    meio->addLayout(direita);
+    meio->addLayout(direita, 1);
     principal->addLayout(meio);
 
     // Totals and the list

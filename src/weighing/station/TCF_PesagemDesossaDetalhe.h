@@ -100,9 +100,12 @@ public:
 
     // Weight displays and scale controls
     QFrame *Panel9;
-    QLabel *Label8;  // gross
-    QLabel *Label19; // total tare, "-0.000"
-    QLabel *Label22; // net
+    QFrame *pnlVisor;         // the weight display: net, gross, tare, the scale's state
+    QLabel *lblEstadoBalanca; // the scale's state beside the digits, word and symbol
+    QLabel *lblMotivoTecla;   // why the key just pressed does nothing
+    QLabel *Label8;           // gross
+    QLabel *Label19;          // total tare, "-0.000"
+    QLabel *Label22;          // net
     QLabel *lblBalanca;
     QComboBox *cmbBalanca;
     QToolButton *b_Liga;

@@ -66,7 +66,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa &board, QWi
     PlayerOk->setObjectName(QStringLiteral("PlayerOk"));
     PlayerErro = new forms::AlarmPlayer(this);
     PlayerErro->setObjectName(QStringLiteral("PlayerErro"));
-    Label8->setText(QStringLiteral("0"));
+    Label8->setText(textoPeso(0));
     estado.id_tabela_pcp_tendal = 0;
     m_modeloPrincipal = criaModeloPrincipal(this);
     DBGrid1->setModel(m_modeloPrincipal);
@@ -189,7 +189,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     estado.tara_carretilha_produto = campoGramas(NumEdit1);
     estado.tara_gancheira_produto = campoGramas(edtTaraGancheira);
     CarregarTarasFixas();
-    Label8->setText(QStringLiteral("0.0"));
+    Label8->setText(textoPeso(0));
     Label19->setText(textoTara(taraTotal()));
     Label22->setText(textoTara(taraTotal()));
 

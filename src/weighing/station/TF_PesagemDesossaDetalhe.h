@@ -12,6 +12,7 @@
 #include "weighing/scale/ScaleControl.h"
 #include "weighing/state/StationBusy.h"
 #include "weighing/state/StationState.h"
+#include "weighing/station/StationLook.h"
 #include "weighing/station/StationProduct.h"
 #include "weighing/station/TCF_PesagemDesossaDetalhe.h"
 
@@ -332,6 +333,12 @@ private:
     db::Database &m_db;
     QAbstractTableModel *m_modeloPrincipal;
     bool m_permitePesagemManual = false;
+    bool m_telaBloqueada = false; // only "&Sair" is left
+    // A key's button pressed: it acts, or says why it does not.
+    void aciona(QToolButton *botao);
+    void mostraMotivo(const QString &motivo);
+    look::KeyContext contextoTeclas();
+    void atualizaMotivosTeclas();
     bool m_pesagemManual = false;
     qint64 codigoProdutoOld = 0;
 };

@@ -49,6 +49,7 @@ void TF_PesagemDesossaDetalhe::criaBalanca()
     w.Timer1 = Timer1;
     w.b_Liga = b_Liga;
     w.lblScaleStatus = lblScaleStatus;
+    w.lblEstadoBalanca = lblEstadoBalanca;
     w.ComPortLeitor = ComPortLeitor;
     w.DataPacketLeitor = DataPacketLeitor;
 

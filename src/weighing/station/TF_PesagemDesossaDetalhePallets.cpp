@@ -3,6 +3,7 @@
 // the product's limits, or nothing of the pallet recorded).
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
+#include "db/Value.h"
 #include "forms/TNumEdit.h"
 #include "shared/ErrorText.h"
 #include "shared/Guard.h"
@@ -75,7 +76,7 @@ void TF_PesagemDesossaDetalhe::zeraTarasDoGrupo()
     defineGramas(edtTaraGancheira, 0);
     if (NumEdit1->isVisibleTo(this) || edtTaraGancheira->isVisibleTo(this)) {
         atualizaTara();
-        Label22->setText(formataLiquido(gramas(Label8->text()) - taraTotal()));
+        Label22->setText(db::formatGrams(gramas(Label8->text()) - taraTotal()));
     }
 }
 

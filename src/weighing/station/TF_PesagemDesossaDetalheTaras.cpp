@@ -274,7 +274,7 @@ void TF_PesagemDesossaDetalhe::edtTaraGancheiraExit()
     if (!pnlRecipienteIndustrial->isVisibleTo(this))
         atualizaTara();
     const qint64 liquido = pesoLiquido(gramas(Label8->text()), taraTotal());
-    Label22->setText(formataLiquido(liquido));
+    Label22->setText(db::formatGrams(liquido));
     Edit2->setText(db::formatGrams(liquido));
 }
 

@@ -7,6 +7,7 @@
 #include "forms/TNumEdit.h"
 #include "shared/Guard.h"
 #include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/station/StationLook.h"
 #include "weighing/station/StationRules.h"
 #include "weighing/station/StationScreenStatements.h"
 #include "weighing/stops/TF_ControleParadaProducao.h"
@@ -56,8 +57,7 @@ private:
 void legenda(QToolButton *f1, bool abrir)
 {
     f1->setText(abrir ? kLegendaAbrir : kLegendaEncerrar);
-    f1->setStyleSheet(abrir ? QStringLiteral("QToolButton { color: green; font-weight: bold; }")
-                            : QStringLiteral("QToolButton { color: red; font-weight: bold; }"));
+    look::aplicaEstiloTecla(f1, abrir ? QColor(0, 110, 0) : QColor(190, 0, 0));
 }
 
 bool podeFocar(const QWidget *w)
@@ -112,6 +112,11 @@ void TF_PesagemDesossaDetalhe::liga()
         [this] { SpeedButton11->setEnabled(Q_Principal.isOpen() && Q_Principal.rowCount() > 0); });
     new OnFocusOut(Edit4, [this] { Edit4Exit(); });
     ligaProduto();
+    // A key that is not available says why: its tooltip follows every enable and disable.
+    auto *vigia = new look::EnabledWatcher(this, [this] { atualizaMotivosTeclas(); });
+    for (QToolButton *b : ToolBar1->findChildren<QToolButton *>())
+        vigia->watch(b);
+    atualizaMotivosTeclas();
     // F5, F10 and the raw-material return are wired by the weighing confirmation, the reversals
     // and the return screen.
 }
@@ -143,68 +148,108 @@ bool TF_PesagemDesossaDetalhe::FormKeyDown(int tecla, Qt::KeyboardModifiers modi
 {
     const KeyAction acao =
         acaoDaTecla(tecla, modificadores, ordem("SITUACAO").asString(), estado.formaEntrada);
+    if (acao != KeyAction::None)
+        lblMotivoTecla->hide();
     switch (acao) {
     case KeyAction::None:
+        // The order's raw-material lot is closed: its keys do nothing, and the operator is told.
+        if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F12 && ordem("SITUACAO").asString() == u"A")
+            mostraMotivo(look::motivoOrdemEncerrada());
         return false;
     case KeyAction::FocusLot:
         if (podeFocar(Edit4))
             Edit4->setFocus(Qt::ShortcutFocusReason);
         else
-            SpeedButton9->click();
+            aciona(SpeedButton9);
         return true;
     case KeyAction::FocusProduct:
         if (podeFocar(Edit3))
             Edit3->setFocus(Qt::ShortcutFocusReason);
         else
-            SpeedButton8->click();
+            aciona(SpeedButton8);
         return true;
     case KeyAction::OpenClose:
-        SpeedButton10->click();
+        aciona(SpeedButton10);
         return true;
     case KeyAction::Product:
-        SpeedButton9->click();
+        aciona(SpeedButton9);
         return true;
     case KeyAction::Species:
-        SpeedButton8->click();
+        aciona(SpeedButton8);
         return true;
     case KeyAction::Grading:
-        SpeedButton7->click();
+        aciona(SpeedButton7);
         return true;
     case KeyAction::Confirm:
-        B_Confirma->click();
+        aciona(B_Confirma);
         return true;
     case KeyAction::Quality:
-        SpeedButton6->click();
+        aciona(SpeedButton6);
         return true;
     case KeyAction::Weight:
-        SpeedButton5->click();
+        aciona(SpeedButton5);
         return true;
     case KeyAction::HookRack:
-        SpeedButton4->click();
+        aciona(SpeedButton4);
         return true;
     case KeyAction::Tare:
-        SpeedButton2->click();
+        aciona(SpeedButton2);
         return true;
     case KeyAction::Last:
-        SpeedButton11->click();
+        aciona(SpeedButton11);
         return true;
     case KeyAction::ReverseLabel:
-        btnEstornarEtiquetas->click();
+        aciona(btnEstornarEtiquetas);
         return true;
     case KeyAction::Lot:
-        SpeedButton13->click();
+        aciona(SpeedButton13);
         return true;
     case KeyAction::ManualLabel:
         CheckBox2->click();
         return true;
     case KeyAction::Stop:
-        b_parar->click();
+        aciona(b_parar);
         return true;
     case KeyAction::TypedCode:
         digitaCodigoBarras();
         return true;
     }
     return false;
+}
+
+// A key's button: it acts when enabled; a visible one that is disabled says why instead.
+void TF_PesagemDesossaDetalhe::aciona(QToolButton *botao)
+{
+    if (botao->isEnabled() || !botao->isVisible()) {
+        botao->click();
+        return;
+    }
+    mostraMotivo(look::motivoTeclaIndisponivel(botao->objectName(), contextoTeclas()));
+}
+
+void TF_PesagemDesossaDetalhe::mostraMotivo(const QString &motivo)
+{
+    lblMotivoTecla->setText(motivo);
+    lblMotivoTecla->show();
+}
+
+look::KeyContext TF_PesagemDesossaDetalhe::contextoTeclas()
+{
+    look::KeyContext c;
+    c.telaBloqueada = m_telaBloqueada;
+    c.ordemEncerrada = ordem("SITUACAO").asString() == u"A";
+    c.comLeitor = modoComLeitor(estado.formaEntrada);
+    c.rendimento = estado.utiliza_rendimento == 1;
+    c.entradaManual = B_Confirma->isEnabled() && !Edit2->isReadOnly();
+    return c;
+}
+
+void TF_PesagemDesossaDetalhe::atualizaMotivosTeclas()
+{
+    const look::KeyContext c = contextoTeclas();
+    for (QToolButton *b : ToolBar1->findChildren<QToolButton *>())
+        b->setToolTip(b->isEnabled() ? QString()
+                                     : look::motivoTeclaIndisponivel(b->objectName(), c));
 }
 
 void TF_PesagemDesossaDetalhe::b_pararClick()
@@ -268,6 +313,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
 // Only "&Sair" is left: the order or its raw-material lot cannot be weighed.
 void TF_PesagemDesossaDetalhe::bloqueiaTela(const QString &)
 {
+    m_telaBloqueada = true;
     forms::HabilitaControles(clientArea(), false);
     for (QToolButton *b : ToolBar1->findChildren<QToolButton *>())
         b->setEnabled(b == B_Sair);

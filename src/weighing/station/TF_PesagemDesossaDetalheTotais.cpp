@@ -152,11 +152,12 @@ void TF_PesagemDesossaDetalhe::mostraTotais()
         const auto campo = [&](const QString &nome) { return Q_Total.field(nome + sufixo); };
         p.qtdeRegistrada->setText(
             formataQuatroDigitos(campo(QStringLiteral("QTDE_REGISTRADA")).asFloat()));
+        // Weights with their three decimals, as everywhere on the station.
         p.pesoRegistrado->setText(
-            formataPesoTotal(campo(QStringLiteral("PESO_REGISTRADO")).asGrams()));
+            formataPesoGrade(campo(QStringLiteral("PESO_REGISTRADO")).asGrams()));
         p.qtdeRestante->setText(
             formataQuatroDigitos(campo(QStringLiteral("QTDE_RESTANTE")).asFloat()));
-        p.pesoRestante->setText(formataPesoTotal(campo(QStringLiteral("PESO_RESTANTE")).asGrams()));
+        p.pesoRestante->setText(formataPesoGrade(campo(QStringLiteral("PESO_RESTANTE")).asGrams()));
         const QString unidade = campo(QStringLiteral("UNIDADE_REGISTRADA")).asString();
         p.unidadeRegistrada->setText(unidade);
         p.unidadeRestante->setText(unidade);
@@ -204,8 +205,8 @@ void TF_PesagemDesossaDetalhe::limpaEAtualiza()
 
 void TF_PesagemDesossaDetalhe::limpaCampos()
 {
-    Label8->setText(QStringLiteral("0.0"));
-    Label22->setText(QStringLiteral("0.0"));
+    Label8->setText(textoPeso(0));
+    Label22->setText(textoPeso(0));
     if (modoComLeitor(estado.formaEntrada) && ordem("OPERACAO").asString() != u"R" &&
         estado.vFormaMovimentacao != u"S")
         estado.Nova_Pesagem = estado.PermiteGravar = estado.Pesando = false;

@@ -201,8 +201,9 @@ TEST_F(BoardScreen, StartUpListsTheDefaultLinesOrdersWithTheStationSettings)
               QColor(10, 36, 106));
     EXPECT_EQ(m->index(1, pesadas).data(Qt::ForegroundRole).value<QBrush>().color(),
               QColor(128, 128, 128));
-    EXPECT_EQ(board.lblTotalPesadas->text(), "23");
-    EXPECT_EQ(board.lblTotalQuantidade->text(), "1502");
+    // A KG order and a UN order: kilograms and pieces are summed apart.
+    EXPECT_EQ(board.lblTotalPesadas->text(), "23 KG + 0 UN");
+    EXPECT_EQ(board.lblTotalQuantidade->text(), "1500 KG + 2 UN");
 
     escolhe(board, fechada);
     EXPECT_EQ(m->index(0, pesadas).data(Qt::ForegroundRole).value<QBrush>().color(),

@@ -51,13 +51,28 @@ protected:
 
         Label19->setText(QStringLiteral("-1.000"));
         b_Liga->setCheckable(true);
-        w = {Label8,           Label19,   Label22,    Edit2,      B_Confirma,           CheckBox1,
-             ChkPesagemManual, CheckBox2, cmbBalanca, lblBalanca, lblAguardandoPesagem, Label28,
-             Timer1,           b_Liga,    nullptr,    nullptr,    lblScaleStatus};
+        w = {Label8,
+             Label19,
+             Label22,
+             Edit2,
+             B_Confirma,
+             CheckBox1,
+             ChkPesagemManual,
+             CheckBox2,
+             cmbBalanca,
+             lblBalanca,
+             lblAguardandoPesagem,
+             Label28,
+             Timer1,
+             b_Liga,
+             nullptr,
+             nullptr,
+             lblScaleStatus,
+             lblEstadoBalanca};
         for (QWidget *filho : std::initializer_list<QWidget *>{
                  Label8, Label19, Label22, Edit2, B_Confirma, CheckBox1, ChkPesagemManual,
                  CheckBox2, cmbBalanca, lblBalanca, lblAguardandoPesagem, Label28, b_Liga,
-                 lblScaleStatus})
+                 lblScaleStatus, lblEstadoBalanca})
             filho->setParent(&janela);
     }
 
@@ -149,7 +164,7 @@ protected:
               *CheckBox2 = new QCheckBox;
     QComboBox *cmbBalanca = new QComboBox;
     QLabel *lblBalanca = new QLabel, *lblAguardandoPesagem = new QLabel, *Label28 = new QLabel,
-           *lblScaleStatus = new QLabel;
+           *lblScaleStatus = new QLabel, *lblEstadoBalanca = new QLabel;
     QTimer *Timer1 = new QTimer(&janela);
     weighing::ScaleWidgets w;
     std::unique_ptr<ScaleControl> balanca;
@@ -197,6 +212,53 @@ TEST_F(ScaleControlTest, TcpAutomaticaConfirmaUmaVezAteEsvaziar)
     EXPECT_EQ(corLiquido(), weighing::corDoPeso(station::WeightColour::Red));
     sim.send("12.345 stable");
     ASSERT_TRUE(waitUntil([&] { return confirmados.size() == 2; }));
+}
+
+// Beside the digits the operator reads what the scale is doing, in words with a symbol: from
+// the weighing closed, through motion, a stable piece recorded and waiting to come off, the
+// empty scale and a light piece, to a scale fallen silent and one whose link is gone.
+TEST_F(ScaleControlTest, EstadoDaBalancaAoLadoDosDigitos)
+{
+    const devtest::ScopedSetting silencio("scale_silent_timeout_ms", "400");
+    ASSERT_TRUE(sim.start({"--tcp", "0", "--interval", "30", "--weight", "5", "--unstable"}));
+    tcp(sim.tcpPort());
+    ASSERT_TRUE(criar());
+    const auto visto = [&] {
+        return lblEstadoBalanca->isVisibleTo(&janela) ? lblEstadoBalanca->text() : QString();
+    };
+    const auto chega = [&](const char *texto) {
+        return waitUntil([&] { return visto() == QString::fromUtf8(texto); });
+    };
+    EXPECT_EQ(visto(), QStringLiteral("○ Leitura desligada"));
+    abrirPesagem();
+    ASSERT_TRUE(chega("≈ Em movimento"));
+    const QString emMovimento = lblEstadoBalanca->styleSheet();
+
+    sim.send("12.345 stable");
+    ASSERT_TRUE(waitUntil([&] { return !confirmados.empty(); }));
+    // Recorded: the same piece is not offered again, and the operator is told why.
+    ASSERT_TRUE(chega("⇧ Retire a peça"));
+    sim.send("0 unstable");
+    ASSERT_TRUE(chega("→0← Zero"));
+    sim.send("1.5 unstable"); // under the 2 kg minimum
+    ASSERT_TRUE(chega("▼ Abaixo do mínimo"));
+    sim.send("9 stable");
+    ASSERT_TRUE(waitUntil([&] { return confirmados.size() == 2; }));
+    EXPECT_EQ(confirmados[1].pesoGravar, 8000);
+
+    sim.send("silent");
+    ASSERT_TRUE(chega("⚠ Balança sem sinal"));
+    sim.send("7 unstable");
+    ASSERT_TRUE(chega("≈ Em movimento"));
+    EXPECT_EQ(lblEstadoBalanca->styleSheet(), emMovimento);
+    sim.stop();
+    ASSERT_TRUE(chega("✖ Sem comunicação"));
+    EXPECT_NE(lblEstadoBalanca->styleSheet(), emMovimento) << "not the colour of motion";
+
+    // The weighing closed: the scale is not read.
+    estado.Pesando = false;
+    b_Liga->setChecked(false);
+    EXPECT_EQ(visto(), QStringLiteral("✖ Sem comunicação")) << "the link's trouble comes first";
 }
 
 const QString kSemComunicacao =

@@ -413,6 +413,58 @@ TEST_F(ScaleReadingRules, RejectedFramesOfferNothing)
 
 // A scale that fell silent or lost its link: nothing stays on display or on offer, the piece
 // still on the scale is no new weighing, and the repeats start again with the frames that come.
+// The state beside the digits, frame by frame, under a 2 kg minimum; both routines tell the same.
+TEST_F(ScaleReadingRules, EstadoDaBalancaPorQuadro)
+{
+    enum Depois { Nada, Confirma, Recusa };
+    struct Passo
+    {
+        const char *kg;
+        bool estavel;
+        const char *estado;
+        Depois depois = Nada;
+    };
+    const Passo passos[] = {
+        {"0.000", false, "→0← Zero"},
+        {"1.500", false, "▼ Abaixo do mínimo"},
+        {"5.000", false, "≈ Em movimento"},
+        {"12.340", true, nullptr}, // the fixed routine's first stable reading
+        {"12.340", true, "✔ Estável", Confirma},
+        {"12.340", true, "⇧ Retire a peça"},
+        {"12.340", true, "⇧ Retire a peça"},
+        {"0.500", false, "▼ Abaixo do mínimo"},
+        {"9.000", true, nullptr},
+        {"9.000", true, "✔ Estável", Recusa},
+        {"9.000", true, "⊘ Peso recusado: retire a peça"},
+        {"9.000", true, "⊘ Peso recusado: retire a peça"},
+        {"0.000", true, "→0← Zero"},
+    };
+    for (bool generica : {true, false}) {
+        SCOPED_TRACE(generica ? "generic" : "fixed");
+        StationState novo;
+        novo.Pesando = novo.Nova_Pesagem = true;
+        novo.PesoMinimoBalanca = 2000;
+        ScaleReading r(novo);
+        r.configurar(balancaGenerica());
+        r.setParametrosFixa(formatoLider());
+        for (const Passo &p : passos) {
+            SCOPED_TRACE(p.kg);
+            const ReadingOutput s = r.leitura(
+                generica ? generico(p.kg, p.estavel) : lider(p.kg, p.estavel), e, generica);
+            if (p.estado) {
+                ASSERT_TRUE(s.estadoBalanca.has_value());
+                EXPECT_EQ(textoEstadoBalanca(*s.estadoBalanca), QString::fromUtf8(p.estado));
+            }
+            if (p.depois == Confirma)
+                novo.Nova_Pesagem = false;
+            else if (p.depois == Recusa)
+                r.disarmUntilTheWeightChanges();
+        }
+        EXPECT_EQ(textoEstadoBalanca(*r.desligar(e).estadoBalanca),
+                  QStringLiteral("○ Leitura desligada"));
+    }
+}
+
 TEST_F(ScaleReadingRules, StoppedReadingsClearTheOfferUntilTheScaleIsEmptied)
 {
     auto p = balancaGenerica();

@@ -152,7 +152,7 @@ TEST_F(StationScale, TcpScaleOffersAndConfirmsEachPieceOnceUntilF1Closes)
     EXPECT_TRUE(e.CheckBox1->isChecked());
     EXPECT_EQ(e.Label19->text(), "-3.300"); // the trolley tare of the show
     devtest::spin(150);
-    EXPECT_EQ(e.Label8->text(), "0.0") << "nothing is shown before F1 opens the weighing";
+    EXPECT_EQ(e.Label8->text(), "0.000") << "nothing is shown before F1 opens the weighing";
 
     f1();
     ASSERT_TRUE(e.b_Liga->isChecked());

@@ -233,7 +233,7 @@ TEST_F(StationScreen, InternalOrderHidesOrderAndDayTotals)
         EXPECT_TRUE(e.totalDia.painel->isVisibleTo(&e));
         EXPECT_EQ(e.totalProduto.kgRegistrado->text(), "KG");
         EXPECT_EQ(e.totalOP.qtdeRegistrada->text(), "0001");
-        EXPECT_EQ(e.totalOP.pesoRegistrado->text(), "4.00");
+        EXPECT_EQ(e.totalOP.pesoRegistrado->text(), "4.000");
     }
     estacao.reset();
     board.reset();
