@@ -7,6 +7,7 @@
 #include "shared/ErrorText.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
+#include "shared/Translation.h"
 #include "weighing/confirmation/ConfirmationChecks.h"
 #include "weighing/confirmation/ConfirmationOutcome.h"
 #include "weighing/confirmation/ConfirmationValues.h"
@@ -127,8 +128,9 @@ void TF_PesagemDesossaDetalhe::PesarPalletAgrupadoPorLote(qint64 peso)
         estado.v_erro = true;
     } catch (const std::exception &e) {
         estado.v_erro = true;
-        QMessageBox caixa(QMessageBox::Critical, kTituloErro,
-                          shared::mensagemLegivel(m_db, e) + u'\r' + kMsgProcessoCancelado,
+        QMessageBox caixa(QMessageBox::Critical, shared::translatedMessage(kTituloErro),
+                          shared::mensagemLegivel(m_db, e) + u'\r' +
+                              shared::translatedMessage(kMsgProcessoCancelado),
                           QMessageBox::Ok, this);
         caixa.exec();
     }
@@ -215,8 +217,9 @@ void TF_PesagemDesossaDetalhe::PesarPalletTendal(qint64 liquido)
         } catch (const std::exception &e) {
             escondeProgresso();
             estado.v_erro = true;
-            QMessageBox caixa(QMessageBox::Critical, kTituloErro,
-                              shared::mensagemLegivel(m_db, e) + u'\r' + kMsgProcessoCancelado,
+            QMessageBox caixa(QMessageBox::Critical, shared::translatedMessage(kTituloErro),
+                              shared::mensagemLegivel(m_db, e) + u'\r' +
+                                  shared::translatedMessage(kMsgProcessoCancelado),
                               QMessageBox::Ok, this);
             caixa.exec();
         }
