@@ -44,7 +44,7 @@ TF_Erro::TF_Erro(std::function<db::Database *()> baseDeDados, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_baseDeDados(std::move(baseDeDados))
 {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowTitle(tr("Mensagem"));
     setFixedSize(479, 208);
     QPalette branco = palette();
     branco.setColor(QPalette::Window, Qt::white);
@@ -81,9 +81,9 @@ TF_Erro::TF_Erro(std::function<db::Database *()> baseDeDados, QWidget *parent)
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Copiarinformaestcnicas1 =
         forms::criaItemMenu(this, PopupMenu1, QStringLiteral("Copiarinformaestcnicas1"),
-                            QStringLiteral("Copiar informações técnicas"));
-    Fechar1 = forms::criaItemMenu(this, PopupMenu1, QStringLiteral("Fechar1"),
-                                  QStringLiteral("Fechar"), QKeySequence(Qt::Key_Return));
+                            tr("Copiar informações técnicas"));
+    Fechar1 = forms::criaItemMenu(this, PopupMenu1, QStringLiteral("Fechar1"), tr("Fechar"),
+                                  QKeySequence(Qt::Key_Return));
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this,

@@ -1,6 +1,7 @@
 #pragma once
-// Plain message boxes of the board, the station and the release dialogs: Portuguese texts with
-// an icon and fixed buttons, shown modally over their parent.
+// Plain message boxes of the board, the station and the release dialogs: Portuguese texts (shown
+// in the active language, see shared/Translation.h) with an icon and fixed buttons, shown
+// modally over their parent.
 
 #include <QString>
 

@@ -15,17 +15,17 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_Consult_Form5"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    B_Localiza = adicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                               QStringLiteral("Localiza um registro"), B_Sair);
-    b_detalhe = adicionaBotao(QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes"),
-                              QStringLiteral("Exibir detalhes do item selecionado"), B_Sair);
-    b_imprime = adicionaBotao(QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir os dados da consulta"), B_Sair);
-    b_grafico = adicionaBotao(QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"),
-                              QStringLiteral("Exibir o gráfico da consulta"), B_Sair);
+    B_Localiza = adicionaBotao(QStringLiteral("B_Localiza"), tr("&Localizar"),
+                               tr("Localiza um registro"), B_Sair);
+    b_detalhe = adicionaBotao(QStringLiteral("b_detalhe"), tr("&Detalhes"),
+                              tr("Exibir detalhes do item selecionado"), B_Sair);
+    b_imprime = adicionaBotao(QStringLiteral("b_imprime"), tr("&Imprime"),
+                              tr("Imprimir os dados da consulta"), B_Sair);
+    b_grafico = adicionaBotao(QStringLiteral("b_grafico"), tr("&Gráfico"),
+                              tr("Exibir o gráfico da consulta"), B_Sair);
     b_grafico->hide();
     ToolButton1 = adicionaDivisor(QStringLiteral("ToolButton1"), B_Sair);
-    B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
+    B_Sair->setToolTip(tr("Fechar a janela"));
 
     shared::connectGuarded(B_Localiza, &QToolButton::clicked, this,
                            [this](auto &&...) { B_LocalizaClick(); });

@@ -13,7 +13,7 @@ namespace forms {
 TF_Global_Form5::TF_Global_Form5(QWidget *parent) : ToolStripForm(parent)
 {
     setObjectName(QStringLiteral("F_Global_Form5"));
-    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    setWindowTitle(tr("<Inserir um Título>"));
 }
 
 TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
@@ -23,11 +23,10 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
     setSizeGripEnabled(true);
     setKeyPreview(true);
 
-    B_Sair = adicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                           QStringLiteral("Fechar a tela"));
+    B_Sair = adicionaBotao(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a tela"));
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = criaItemMenu(this, PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+    Sair1 = criaItemMenu(this, PopupMenu3, QStringLiteral("Sair1"), tr("&Sair"),
                          QKeySequence(Qt::Key_Escape));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

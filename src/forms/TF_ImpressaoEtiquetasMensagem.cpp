@@ -46,9 +46,9 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget *parent) : 
     painel->addWidget(Label1, 1);
     auto *botoes = new QHBoxLayout();
     botoes->addStretch(1);
-    SpeedButton2 = criaBotaoRapido(Panel1, QStringLiteral("SpeedButton2"), QStringLiteral("&Sim"));
-    SpeedButton3 = criaBotaoRapido(Panel1, QStringLiteral("SpeedButton3"), QStringLiteral("&Não"));
-    SpeedButton1 = criaBotaoRapido(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("&OK"));
+    SpeedButton2 = criaBotaoRapido(Panel1, QStringLiteral("SpeedButton2"), tr("&Sim"));
+    SpeedButton3 = criaBotaoRapido(Panel1, QStringLiteral("SpeedButton3"), tr("&Não"));
+    SpeedButton1 = criaBotaoRapido(Panel1, QStringLiteral("SpeedButton1"), tr("&OK"));
     for (QToolButton *b : {SpeedButton2, SpeedButton3, SpeedButton1}) {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setMinimumSize(100, 30);
@@ -61,7 +61,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget *parent) : 
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Nao1 = criaItemMenu(this, nullptr, QStringLiteral("Nao1"), QStringLiteral("&Não"),
+    Nao1 = criaItemMenu(this, nullptr, QStringLiteral("Nao1"), tr("&Não"),
                         QKeySequence(Qt::Key_Escape));
 
     shared::connectGuarded(SpeedButton2, &QToolButton::clicked, this,

@@ -5,6 +5,7 @@
 #include "forms/AlarmPlayer.h"
 #include "forms/FormParts.h"
 #include "shared/Guard.h"
+#include "shared/Translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,9 +67,8 @@ TF_Mensagem::TF_Mensagem(QWidget *parent) : QDialog(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
     painel->addWidget(Label1);
-    const QStringList rotulos{QStringLiteral("Produto:"), QStringLiteral("Número Caixa:"),
-                              QStringLiteral("Peso Bruto:"), QStringLiteral("Tara:"),
-                              QStringLiteral("Peso Líquido:")};
+    const QStringList rotulos{tr("Produto:"), tr("Número Caixa:"), tr("Peso Bruto:"), tr("Tara:"),
+                              tr("Peso Líquido:")};
     QLabel **valores[] = {&Label5, &Label6, &Label7, &Label9, &Label11};
     const char *nomes[] = {"Label5", "Label6", "Label7", "Label9", "Label11"};
     for (int i = 0; i < 5; ++i) {
@@ -85,10 +85,9 @@ TF_Mensagem::TF_Mensagem(QWidget *parent) : QDialog(parent)
     painel->addStretch(1);
     auto *botoes = new QHBoxLayout();
     botoes->addStretch(1);
-    SpeedButton2 = criaBotaoRapido(Panel1, QStringLiteral("SpeedButton2"), QStringLiteral("&Sim"));
-    SpeedButton1 =
-        criaBotaoRapido(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("&Ok <F5>"));
-    SpeedButton3 = criaBotaoRapido(Panel1, QStringLiteral("SpeedButton3"), QStringLiteral("&Não"));
+    SpeedButton2 = criaBotaoRapido(Panel1, QStringLiteral("SpeedButton2"), tr("&Sim"));
+    SpeedButton1 = criaBotaoRapido(Panel1, QStringLiteral("SpeedButton1"), tr("&Ok <F5>"));
+    SpeedButton3 = criaBotaoRapido(Panel1, QStringLiteral("SpeedButton3"), tr("&Não"));
     for (QToolButton *b : {SpeedButton2, SpeedButton1, SpeedButton3}) {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setMinimumSize(120, 36);
@@ -108,8 +107,7 @@ TF_Mensagem::TF_Mensagem(QWidget *parent) : QDialog(parent)
     lblPnlMsg->setWordWrap(true);
     corTexto(lblPnlMsg, kVermelho);
     fonte(lblPnlMsg, 20);
-    btnOkMsg =
-        criaBotaoRapido(pnlMsgLinhas, QStringLiteral("btnOkMsg"), QStringLiteral("&Ok <F5>"));
+    btnOkMsg = criaBotaoRapido(pnlMsgLinhas, QStringLiteral("btnOkMsg"), tr("&Ok <F5>"));
     btnOkMsg->setToolButtonStyle(Qt::ToolButtonTextOnly);
     btnOkMsg->setMinimumSize(120, 36);
     linhas->addWidget(lblPnlMsg, 1);
@@ -122,7 +120,7 @@ TF_Mensagem::TF_Mensagem(QWidget *parent) : QDialog(parent)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     // kept out of the menu (hidden) but bound to Esc, so that Esc does nothing
-    Nao1 = criaItemMenu(this, nullptr, QStringLiteral("Nao1"), QStringLiteral("&Não"),
+    Nao1 = criaItemMenu(this, nullptr, QStringLiteral("Nao1"), tr("&Não"),
                         QKeySequence(Qt::Key_Escape));
     auto *f5 = new QAction(this);
     f5->setShortcut(QKeySequence(Qt::Key_F5));
@@ -145,7 +143,7 @@ TF_Mensagem::TF_Mensagem(QWidget *parent) : QDialog(parent)
 void TF_Mensagem::setMensagem(const QString &texto, int tamanhoFonte)
 {
     fonte(Panel1, tamanhoFonte);
-    Panel1->setCaption(texto);
+    Panel1->setCaption(shared::translatedMessage(texto));
 }
 
 void TF_Mensagem::mostraOk()
@@ -243,7 +241,7 @@ void ExibeMensagem(const QString &texto, int tamanhoFonte)
     QFont f = janela->lblPnlMsg->font();
     f.setPointSize(tamanhoFonte);
     janela->lblPnlMsg->setFont(f);
-    janela->lblPnlMsg->setText(texto);
+    janela->lblPnlMsg->setText(shared::translatedMessage(texto));
     QCoreApplication::processEvents();
     janela->exec();
 }

@@ -2,6 +2,7 @@
 
 #include "forms/AlarmPlayer.h"
 #include "forms/FormParts.h"
+#include "shared/Translation.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -17,7 +18,7 @@ namespace forms {
 TF_MensagemPadrao::TF_MensagemPadrao(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_MensagemPadrao"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowTitle(tr("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     setModal(true);
@@ -35,12 +36,12 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget *parent) : QDialog(parent)
 
     auto *botoes = new QHBoxLayout();
     botoes->addStretch(1);
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    btnSim = new QPushButton(QStringLiteral("&Sim"), this);
+    btnSim = new QPushButton(tr("&Sim"), this);
     btnSim->setObjectName(QStringLiteral("btnSim"));
-    btnNao = new QPushButton(QStringLiteral("&Não"), this);
+    btnNao = new QPushButton(tr("&Não"), this);
     btnNao->setObjectName(QStringLiteral("btnNao"));
     for (QPushButton *b : {btnOk, btnSim, btnNao})
         botoes->addWidget(b);
@@ -81,7 +82,7 @@ void MostraMensagemPadrao(const QString &texto, int tamanhoFonte, bool disparaSo
     QFont f = janela.lblMsg->font();
     f.setPointSize(tamanhoFonte);
     janela.lblMsg->setFont(f);
-    janela.lblMsg->setText(texto.trimmed());
+    janela.lblMsg->setText(shared::translatedMessage(texto.trimmed()));
     janela.DisparaSomErro = disparaSomErro;
     janela.btnOk->show();
     janela.btnSim->hide();

@@ -27,7 +27,7 @@ TF_MensagensPesagemDesossa::LoginLiberacao &loginInstalado()
 TCF_MensagensPesagemDesossa::TCF_MensagensPesagemDesossa(QWidget *parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("CF_MensagensPesagemDesossa"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowTitle(tr("Mensagem"));
     Panel_ToolBar->hide();
     resize(760, 300);
 
@@ -47,11 +47,10 @@ TCF_MensagensPesagemDesossa::TCF_MensagensPesagemDesossa(QWidget *parent) : TF_S
 
     auto *botoes = new QHBoxLayout();
     botoes->addStretch(1);
-    B_Continuar =
-        criaBotaoRapido(clientArea(), QStringLiteral("B_Continuar"), QStringLiteral("&Continuar"),
-                        QStringLiteral("Liberação para Aceitar o Peso"));
-    B_Cancelar = criaBotaoRapido(clientArea(), QStringLiteral("B_Cancelar"),
-                                 QStringLiteral("Cancela&r"), QStringLiteral("Fecha a Janela"));
+    B_Continuar = criaBotaoRapido(clientArea(), QStringLiteral("B_Continuar"), tr("&Continuar"),
+                                  tr("Liberação para Aceitar o Peso"));
+    B_Cancelar = criaBotaoRapido(clientArea(), QStringLiteral("B_Cancelar"), tr("Cancela&r"),
+                                 tr("Fecha a Janela"));
     f.setPointSize(18);
     for (QToolButton *b : {B_Continuar, B_Cancelar}) {
         b->setFont(f);

@@ -45,7 +45,7 @@ bool ehEnter(const QKeyEvent *tecla)
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
+    setWindowTitle(tr("Pesquisa "));
     setModal(true);
     resize(540, 438);
     auto *layout = new QVBoxLayout(this);
@@ -61,16 +61,15 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : QDialog(parent)
     auto *barra = new QHBoxLayout(ToolBar1);
     barra->setContentsMargins(2, 4, 2, 4);
     barra->setSpacing(0);
-    B_OK = criaBotaoRapido(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = criaBotaoRapido(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
+    B_OK = criaBotaoRapido(ToolBar1, QStringLiteral("B_OK"), tr("&OK"));
+    B_Cancela = criaBotaoRapido(ToolBar1, QStringLiteral("B_Cancela"), tr("&Cancela"));
     auto *divisor = new QFrame(ToolBar1);
     divisor->setFrameShape(QFrame::VLine);
     divisor->setFrameShadow(QFrame::Sunken);
-    B_Localiza =
-        criaBotaoRapido(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                        QStringLiteral("Localiza um registro"));
+    B_Localiza = criaBotaoRapido(ToolBar1, QStringLiteral("B_Localiza"), tr("&Localizar"),
+                                 tr("Localiza um registro"));
     B_Localiza->setEnabled(false);
-    B_Tabela = criaBotaoRapido(ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
+    B_Tabela = criaBotaoRapido(ToolBar1, QStringLiteral("B_Tabela"), tr("&Tabela"));
     B_Tabela->hide();
     for (QWidget *w :
          std::initializer_list<QWidget *>{B_OK, B_Cancela, divisor, B_Localiza, B_Tabela}) {
@@ -95,12 +94,12 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : QDialog(parent)
                          QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
                          QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
                          QStringLiteral("<>")});
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula = new QRadioButton(tr("&Maiúsculas"), Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(tr("Mi&núsculas"), Panel1);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(tr("&Idêntico"), Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
     busca->addWidget(Word_Search, 2);
     busca->addWidget(ComboBox1, 1);
@@ -124,13 +123,13 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : QDialog(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = criaItemMenu(this, PopupMenu1, QStringLiteral("Pesquisar1"),
-                              QStringLiteral("&Localizar"), QKeySequence(Qt::Key_F3));
+    Pesquisar1 = criaItemMenu(this, PopupMenu1, QStringLiteral("Pesquisar1"), tr("&Localizar"),
+                              QKeySequence(Qt::Key_F3));
     criaItemMenu(this, PopupMenu1, QStringLiteral("N1"), QStringLiteral("-"));
-    OK1 = criaItemMenu(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"),
+    OK1 = criaItemMenu(this, PopupMenu1, QStringLiteral("OK1"), tr("OK"),
                        QKeySequence(Qt::Key_Return));
     OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Cancela1 = criaItemMenu(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+    Cancela1 = criaItemMenu(this, PopupMenu1, QStringLiteral("Cancela1"), tr("Cancela"),
                             QKeySequence(Qt::Key_Escape));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -138,7 +137,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : QDialog(parent)
     // The text box's menu: its Enter comes before the dialog's (see eventFilter).
     PopupMenu2 = new QMenu(Word_Search);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = new QAction(QStringLiteral("Localizar"), this);
+    Localizar1 = new QAction(tr("Localizar"), this);
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
     PopupMenu2->addAction(Localizar1);
     Word_Search->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -12,8 +12,8 @@ TFilter5::TFilter5(QWidget *parent) : ToolStripForm(parent)
     setObjectName(QStringLiteral("Filter5"));
     setKeyPreview(true);
     setModal(true);
-    SpeedButton2 = adicionaBotao(QStringLiteral("SpeedButton2"), QStringLiteral("&OK"), {});
-    SpeedButton1 = adicionaBotao(QStringLiteral("SpeedButton1"), QStringLiteral("&Cancela"), {});
+    SpeedButton2 = adicionaBotao(QStringLiteral("SpeedButton2"), tr("&OK"), {});
+    SpeedButton1 = adicionaBotao(QStringLiteral("SpeedButton1"), tr("&Cancela"), {});
     SpeedButton2->setFixedSize(76, 25);
     SpeedButton1->setFixedSize(76, 25);
     shared::connectGuarded(SpeedButton2, &QToolButton::clicked, this,

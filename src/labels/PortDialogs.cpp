@@ -46,8 +46,8 @@ TF_PesagemQuarteioImpressora::TF_PesagemQuarteioImpressora(QWidget *parent, cons
     : forms::TF_Single_Form5(parent), m_pasta(pastaOuAtual(pasta))
 {
     setObjectName(QStringLiteral("F_PesagemQuarteioImpressora"));
-    setWindowTitle(QStringLiteral("Impressora"));
-    GroupBox1 = grupoNaArea(clientArea(), QStringLiteral("Porta Impressora"));
+    setWindowTitle(tr("Impressora"));
+    GroupBox1 = grupoNaArea(clientArea(), tr("Porta Impressora"));
     ComboBox1 = comboDePortas(GroupBox1, portasEstacao());
     resize(260, 130);
     FormCreate();
@@ -85,10 +85,10 @@ TF_PortaImpressao::TF_PortaImpressao(QWidget *parent, const QString &pasta)
     : forms::TF_Single_Form5(parent), m_pasta(pastaOuAtual(pasta))
 {
     setObjectName(QStringLiteral("F_PortaImpressao"));
-    setWindowTitle(QStringLiteral("Porta Impressão"));
-    B_OK = adicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"),
-                         QStringLiteral("Confirma a Porta de Impressão"), B_Sair);
-    GroupBox1 = grupoNaArea(clientArea(), QStringLiteral("Porta"));
+    setWindowTitle(tr("Porta Impressão"));
+    B_OK = adicionaBotao(QStringLiteral("B_OK"), tr("&OK"), tr("Confirma a Porta de Impressão"),
+                         B_Sair);
+    GroupBox1 = grupoNaArea(clientArea(), tr("Porta"));
     ComboBox1 = comboDePortas(GroupBox1, portasGraficos());
     ComboBox1->setCurrentIndex(-1);
     resize(260, 130);

@@ -5,6 +5,7 @@
 #include "forms/TF_Preview.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
+#include "shared/Translation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,11 +23,11 @@ TCF_PesagemDesossaImpressao::TCF_PesagemDesossaImpressao(QWidget *parent) : TF_P
 {
     setObjectName(QStringLiteral("CF_PesagemDesossaImpressao"));
     auto *layout = new QVBoxLayout(clientArea());
-    RadioGroup1 = new QGroupBox(QStringLiteral("Tipo de Impressão do Relatório"), clientArea());
+    RadioGroup1 = new QGroupBox(tr("Tipo de Impressão do Relatório"), clientArea());
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     auto *colunas = new QGridLayout(RadioGroup1);
-    rbAnalitico = new QRadioButton(QStringLiteral("&Analítico"), RadioGroup1);
-    rbSintetico = new QRadioButton(QStringLiteral("&Sintético (Resumo)"), RadioGroup1);
+    rbAnalitico = new QRadioButton(tr("&Analítico"), RadioGroup1);
+    rbSintetico = new QRadioButton(tr("&Sintético (Resumo)"), RadioGroup1);
     rbAnalitico->setObjectName(QStringLiteral("rbAnalitico"));
     rbSintetico->setObjectName(QStringLiteral("rbSintetico"));
     colunas->addWidget(rbAnalitico, 0, 0);
@@ -49,9 +50,8 @@ TF_PesagemDesossaImpressao::TF_PesagemDesossaImpressao(db::Database &db,
     : TCF_PesagemDesossaImpressao(parent), m_db(db), m_ordem(ordem)
 {
     setObjectName(QStringLiteral("F_PesagemDesossaImpressao"));
-    setWindowTitle(QStringLiteral("Impressão Pesagens Desossa"));
-    ckBoxQuebra =
-        new QCheckBox(QStringLiteral("Fazer Quebra Pela Qualidade da Carcaça"), clientArea());
+    setWindowTitle(tr("Impressão Pesagens Desossa"));
+    ckBoxQuebra = new QCheckBox(tr("Fazer Quebra Pela Qualidade da Carcaça"), clientArea());
     ckBoxQuebra->setObjectName(QStringLiteral("ckBoxQuebra"));
     ckBoxQuebra->setChecked(true);
     clientArea()->layout()->addWidget(ckBoxQuebra);
@@ -81,8 +81,9 @@ void TF_PesagemDesossaImpressao::B_VisualizaClick(QToolButton *botao)
     TCF_PesagemDesossaImpressao::B_VisualizaClick(botao);
     forms::report::Relatorio relatorio = relatorioEscolhido();
     if (relatorio.linhas().isEmpty()) {
-        QMessageBox caixa(QMessageBox::NoIcon, windowTitle(), relatorio::kMsgNadaAImprimir,
-                          QMessageBox::Ok, this);
+        QMessageBox caixa(QMessageBox::NoIcon, windowTitle(),
+                          shared::translatedMessage(relatorio::kMsgNadaAImprimir), QMessageBox::Ok,
+                          this);
         caixa.exec();
         shared::Abort();
     }

@@ -24,7 +24,8 @@ struct Parametros
     bool quebraQualidade = true; // break the report down by carcass quality
 };
 
-inline const QString kMsgNadaAImprimir = QStringLiteral("Não há nada a ser impresso!!!");
+inline const QString kMsgNadaAImprimir =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Não há nada a ser impresso!!!"));
 
 // The analytic report's lines: one per species, product and (broken down) quality, each with
 // PESOS (its weights, " 12,345 -" each), SUB_PECAS and SUB_PESO; the product's, the species'

@@ -2,6 +2,7 @@
 
 #include "db/DatabaseError.h"
 #include "db/Query.h"
+#include "shared/Translation.h"
 
 namespace shared {
 namespace {
@@ -65,9 +66,10 @@ QString mensagemTecnica(const std::exception &erro)
 QString mensagemLocal(const std::exception &erro)
 {
     if (dynamic_cast<const db::CommitOutcomeUnknown *>(&erro))
-        return kMsgGravacaoIncerta;
+        return translatedMessage(kMsgGravacaoIncerta);
     if (const auto *conexao = dynamic_cast<const db::ConnectionError *>(&erro))
-        return conexao->sqlState() == QLatin1String("08001") ? kMsgSemConexao : kMsgConexaoPerdida;
+        return translatedMessage(
+            conexao->sqlState() == QLatin1String("08001") ? kMsgSemConexao : kMsgConexaoPerdida);
     if (const auto *e = comoErroDoBanco(erro))
         for (const TextoLocal &t : kTextosLocais)
             if (e->sqlState() == QLatin1String(t.sqlState))
@@ -89,7 +91,8 @@ QString mensagemLegivel(db::Database &db, const std::exception &erro)
         if (!texto.isEmpty())
             return texto;
     } catch (const db::ConnectionError &) {
-        return kMsgConexaoPerdida; // lost while asking: that is what the operator must know
+        return translatedMessage(
+            kMsgConexaoPerdida); // lost while asking: that is what the operator must know
     } catch (const db::DatabaseError &) {
         // the routine failed: the module's own text, or the raw one, rather than nothing
     }

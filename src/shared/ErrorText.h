@@ -13,14 +13,14 @@ class Database;
 
 namespace shared {
 
-inline const QString kMsgConexaoPerdida =
-    QStringLiteral("A conexão com o banco de dados foi perdida. Entre no sistema novamente.");
-inline const QString kMsgSemConexao =
-    QStringLiteral("Não foi possível conectar ao banco de dados. Verifique a rede e tente "
-                   "novamente; se o problema continuar, chame o suporte.");
-inline const QString kMsgGravacaoIncerta =
-    QStringLiteral("A conexão com o banco de dados caiu durante a gravação: não é possível saber "
-                   "se ela foi concluída. Entre no sistema novamente e confira antes de repetir.");
+inline const QString kMsgConexaoPerdida = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "A conexão com o banco de dados foi perdida. Entre no sistema novamente."));
+inline const QString kMsgSemConexao = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "Não foi possível conectar ao banco de dados. Verifique a rede e tente "
+                "novamente; se o problema continuar, chame o suporte."));
+inline const QString kMsgGravacaoIncerta = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "A conexão com o banco de dados caiu durante a gravação: não é possível saber "
+                "se ela foi concluída. Entre no sistema novamente e confira antes de repetir."));
 
 // The raw text for support: "[SQLSTATE] message" of a database error, with the server's detail
 // on a line of its own; any other error's own text.

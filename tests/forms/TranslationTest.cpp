@@ -1,15 +1,18 @@
 // The translated forms follow the language dispatcher: the compiled Spanish and English texts
 // are in the module, a form already open re-translates its captions, hints and message texts,
-// a form created later starts in the active language, and Qt's own texts follow too.
+// a form created later starts in the active language, and Qt's own texts follow too. Every text
+// the sources hand to translation has a finished Spanish and English entry.
 #include "forms/FormTestSupport.h"
 #include "forms/TF_DetailGrid5.h"
 #include "forms/TF_Print_Form5.h"
 #include "shared/LanguageDispatcher.h"
+#include "support/TranslationFiles.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QToolButton>
 
 using namespace forms;
@@ -92,4 +95,36 @@ TEST_F(Translation, ThePrintingFormFollowsTheLanguage)
     EXPECT_EQ(form.B_Sair->text(), "E&xit");
     switchTo(1);
     EXPECT_EQ(form.B_Visualiza->toolTip(), "Exibir o relatório em vídeo");
+}
+
+// The .ts files are the source of truth: every message of both is finished, both carry the same
+// messages, and every literal text the sources hand to tr(), QT_TR_NOOP, translate() or
+// QT_TRANSLATE_NOOP has its entry (in the context the call names, where it names one).
+TEST(TranslationFiles, EveryTextTheSourcesTranslateHasAFinishedSpanishAndEnglishEntry)
+{
+    using namespace translationtest;
+    QSet<QString> chaves[2], fontes[2];
+    const QString linguas[] = {QStringLiteral("es"), QStringLiteral("en")};
+    for (int l = 0; l < 2; ++l) {
+        const QList<TsMessage> mensagens = leTs(arquivoTs(linguas[l]));
+        ASSERT_GT(mensagens.size(), 300) << linguas[l].toStdString();
+        for (const TsMessage &m : mensagens) {
+            EXPECT_TRUE(m.type.isEmpty() && !m.translation.trimmed().isEmpty())
+                << linguas[l].toStdString() << " " << m.context.toStdString() << ": \""
+                << m.source.toStdString() << "\" is " << m.type.toStdString() << " \""
+                << m.translation.toStdString() << "\"";
+            chaves[l].insert(m.context + u'\n' + m.source);
+            fontes[l].insert(m.source);
+        }
+    }
+    EXPECT_EQ(chaves[0], chaves[1]) << "Spanish and English carry different messages";
+
+    const QList<TextoTraduzivel> textos = textosDasFontes(QStringLiteral(TRANSLATION_SOURCES_DIR));
+    ASSERT_GT(textos.size(), 300) << "the scan of the sources finds the translated texts";
+    for (const TextoTraduzivel &t : textos) {
+        const bool achou = t.context.isEmpty() ? fontes[0].contains(t.source)
+                                               : chaves[0].contains(t.context + u'\n' + t.source);
+        EXPECT_TRUE(achou) << t.arquivo.toStdString() << ": no entry for "
+                           << t.context.toStdString() << " \"" << t.source.toStdString() << "\"";
+    }
 }

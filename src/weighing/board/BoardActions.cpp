@@ -5,6 +5,8 @@
 #include "weighing/board/BoardRules.h"
 #include "weighing/board/BoardStatements.h"
 
+#include <QCoreApplication>
+
 namespace weighing::board {
 
 namespace {
@@ -54,8 +56,9 @@ OrderClosing encerraOrdemManual(db::Database &db, qint64 idOrdemProducao,
     situacao.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
     situacao.open();
     if (situacao.eof())
-        throw db::DatabaseError(
-            QStringLiteral("Ordem de produção %1 não encontrada.").arg(idOrdemProducao));
+        throw db::DatabaseError(QCoreApplication::translate("weighing::board::BoardActions",
+                                                            "Ordem de produção %1 não encontrada.")
+                                    .arg(idOrdemProducao));
     const QString anterior = situacao.field(QStringLiteral("SITUACAO")).asString();
     if (anterior == u"A") {
         transacao.rollback();

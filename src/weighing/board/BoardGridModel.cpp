@@ -205,7 +205,7 @@ QVariant BoardGridModel::data(const QModelIndex &index, int role) const
     if (row.queryRow < 0) { // group header: "O. P.: <plan table>", Verdana 8 pt
         switch (role) {
         case Qt::DisplayRole:
-            return index.column() == 0 ? QStringLiteral("O. P. : ") + row.group : QVariant();
+            return index.column() == 0 ? tr("O. P. : %1").arg(row.group) : QVariant();
         case Qt::FontRole:
             return QFont(QStringLiteral("Verdana"), 8);
         case Qt::BackgroundRole:

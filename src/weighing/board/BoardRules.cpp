@@ -1,5 +1,6 @@
 #include "weighing/board/BoardRules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace weighing::board {
@@ -71,28 +72,35 @@ QString textoLogEncerramento(const QString &situacaoAnterior)
 
 QString mensagemSemLocalProducao(const QString &usuario)
 {
-    return QStringLiteral("Nenhum \"Local de Produção\" cadastrado para o usuário ") + usuario +
-           QStringLiteral(".") + u'\r' +
-           QStringLiteral(" Informe o Local de Produção nos Parâmetros para continuar !");
+    return QCoreApplication::translate("weighing::board::BoardRules",
+                                       "Nenhum \"Local de Produção\" cadastrado para o usuário "
+                                       "%1.\r Informe o Local de Produção nos Parâmetros para "
+                                       "continuar !")
+        .arg(usuario);
 }
 
 QString perguntaFinalizar(const QString &idTabelaPcp)
 {
-    return QStringLiteral("Deseja desativar a Entrada da Produção da O.P. ") + idTabelaPcp +
-           QStringLiteral(" ? ");
+    return QCoreApplication::translate("weighing::board::BoardRules",
+                                       "Deseja desativar a Entrada da Produção da O.P. %1 ? ")
+        .arg(idTabelaPcp);
 }
 
 QString avisoOpAlterada(const QString &idTabelaPcp)
 {
-    return QStringLiteral("Atenção!A OP ") + idTabelaPcp +
-           QStringLiteral(" pode ter sido alterada por outro programa e não está com a situação "
-                          "correta! Para prosseguir é necessário atualizar a tela.");
+    return QCoreApplication::translate("weighing::board::BoardRules",
+                                       "Atenção!A OP %1 pode ter sido alterada por outro programa "
+                                       "e não está com a situação correta! Para prosseguir é "
+                                       "necessário atualizar a tela.")
+        .arg(idTabelaPcp);
 }
 
 QString erroOpNaoIniciada(const QString &idTabelaPcp)
 {
-    return QStringLiteral("Atenção! A O. P. ") + idTabelaPcp +
-           QStringLiteral(" não esta iniciada. Por favor, verifique!");
+    return QCoreApplication::translate("weighing::board::BoardRules",
+                                       "Atenção! A O. P. %1 não esta iniciada. Por favor, "
+                                       "verifique!")
+        .arg(idTabelaPcp);
 }
 
 } // namespace weighing::board

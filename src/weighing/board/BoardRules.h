@@ -53,12 +53,15 @@ QString formataTotais(const QList<UnitTotal> &totais);
 // The log text of a manual closing.
 QString textoLogEncerramento(const QString &situacaoAnterior);
 
-inline const QString kMsgDataFutura = QStringLiteral("Data ordem não pode ser maior que a atual !");
-inline const QString kMsgNaoIniciada = QStringLiteral(
-    "Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. ");
-inline const QString kMsgJaEncerrada =
-    QStringLiteral("Ordem Já Encerrada ou Finalizada Automaticamente!");
-inline const QString kMsgOrdemEncerrada = QStringLiteral("Ordem encerrada.");
+inline const QString kMsgDataFutura =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Data ordem não pode ser maior que a atual !"));
+inline const QString kMsgNaoIniciada = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages",
+    "Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "));
+inline const QString kMsgJaEncerrada = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Ordem Já Encerrada ou Finalizada Automaticamente!"));
+inline const QString kMsgOrdemEncerrada =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Ordem encerrada."));
 inline const QString kMotivoFinalizacao = QStringLiteral("Produção Finalizada");
 QString mensagemSemLocalProducao(const QString &usuario);
 QString perguntaFinalizar(const QString &idTabelaPcp);

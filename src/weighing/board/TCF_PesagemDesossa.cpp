@@ -43,23 +43,21 @@ QLabel *rotulo(QWidget *parent, const QString &nome, const QString &texto)
 TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent) : forms::TF_Consult_Form5(parent)
 {
     setObjectName(QStringLiteral("CF_PesagemDesossa"));
-    setWindowTitle(QStringLiteral("Entrada Produção"));
+    setWindowTitle(tr("Entrada Produção"));
     resize(1024, 700);
 
     // Tool strip
-    btnIniciar =
-        forms::criaBotaoRapido(ToolBar1, QStringLiteral("btnIniciar"), QStringLiteral("I&niciar"));
+    btnIniciar = forms::criaBotaoRapido(ToolBar1, QStringLiteral("btnIniciar"), tr("I&niciar"));
     btnIniciar->setFixedSize(70, 26);
     pnlIniciar = painelDoBotao(ToolBar1, QStringLiteral("pnlIniciar"), btnIniciar);
-    btnParar =
-        forms::criaBotaoRapido(ToolBar1, QStringLiteral("btnParar"), QStringLiteral("&Parar"));
+    btnParar = forms::criaBotaoRapido(ToolBar1, QStringLiteral("btnParar"), tr("&Parar"));
     btnParar->setFixedSize(70, 26);
     pnlParar = painelDoBotao(ToolBar1, QStringLiteral("pnlParar"), btnParar);
     ToolButton2 = adicionaDivisor(QStringLiteral("ToolButton2"));
-    B_Encerra = adicionaBotao(QStringLiteral("B_Encerra"), QStringLiteral("Encerrar Ordem"), {});
+    B_Encerra = adicionaBotao(QStringLiteral("B_Encerra"), tr("Encerrar Ordem"), {});
     B_Encerra->setFixedWidth(120);
-    B_EncerrarOP = adicionaBotao(QStringLiteral("B_EncerrarOP"), QStringLiteral("Finalizar"), {});
-    b_detalhe->setText(QStringLiteral("Detalhes"));
+    B_EncerrarOP = adicionaBotao(QStringLiteral("B_EncerrarOP"), tr("Finalizar"), {});
+    b_detalhe->setText(tr("Detalhes"));
     b_detalhe->hide();
     arrumaBarra();
 
@@ -71,13 +69,13 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent) : forms::TF_Consult_Form
     Panel2 = new QFrame(clientArea());
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameShape(QFrame::StyledPanel);
-    lblLinha = rotulo(Panel2, QStringLiteral("lblLinha"), QStringLiteral("Linha"));
+    lblLinha = rotulo(Panel2, QStringLiteral("lblLinha"), tr("Linha"));
     DBLookupComboBox2 = new QComboBox(Panel2);
     DBLookupComboBox2->setObjectName(QStringLiteral("DBLookupComboBox2"));
-    lblProcesso = rotulo(Panel2, QStringLiteral("lblProcesso"), QStringLiteral("Processo"));
+    lblProcesso = rotulo(Panel2, QStringLiteral("lblProcesso"), tr("Processo"));
     cmbProcessos = new QComboBox(Panel2);
     cmbProcessos->setObjectName(QStringLiteral("cmbProcessos"));
-    lblData = rotulo(Panel2, QStringLiteral("lblData"), QStringLiteral("Data"));
+    lblData = rotulo(Panel2, QStringLiteral("lblData"), tr("Data"));
     AdrockDateTimeEdit1 = new QDateEdit(Panel2);
     AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));
     AdrockDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -85,7 +83,7 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent) : forms::TF_Consult_Form
     // the date counts when the operator is done typing it (Enter or leaving the box)
     AdrockDateTimeEdit1->setKeyboardTracking(false);
     AdrockDateTimeEdit1->setDate(AdrockDateTimeEdit1->minimumDate());
-    lblTerminal = rotulo(Panel2, QStringLiteral("lblTerminal"), QStringLiteral("Terminal"));
+    lblTerminal = rotulo(Panel2, QStringLiteral("lblTerminal"), tr("Terminal"));
     txtTerminal = rotulo(Panel2, QStringLiteral("txtTerminal"), {});
     QFont negrito = txtTerminal->font();
     negrito.setBold(true);
@@ -107,14 +105,13 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent) : forms::TF_Consult_Form
     pnlFiltraSituacao->setFrameShape(QFrame::StyledPanel);
     auto *situacoes = new QHBoxLayout(pnlFiltraSituacao);
     situacoes->setContentsMargins(8, 2, 8, 2);
-    lblSituacao =
-        rotulo(pnlFiltraSituacao, QStringLiteral("lblSituacao"), QStringLiteral("Situação"));
-    chkProgramada = new QCheckBox(QStringLiteral("Programada"), pnlFiltraSituacao);
+    lblSituacao = rotulo(pnlFiltraSituacao, QStringLiteral("lblSituacao"), tr("Situação"));
+    chkProgramada = new QCheckBox(tr("Programada"), pnlFiltraSituacao);
     chkProgramada->setObjectName(QStringLiteral("chkProgramada"));
-    chkIniciado = new QCheckBox(QStringLiteral("Ativa"), pnlFiltraSituacao);
+    chkIniciado = new QCheckBox(tr("Ativa"), pnlFiltraSituacao);
     chkIniciado->setObjectName(QStringLiteral("chkIniciado"));
     chkIniciado->setChecked(true);
-    chkEncerrada = new QCheckBox(QStringLiteral("Desativada"), pnlFiltraSituacao);
+    chkEncerrada = new QCheckBox(tr("Desativada"), pnlFiltraSituacao);
     chkEncerrada->setObjectName(QStringLiteral("chkEncerrada"));
     chkEncerrada->setChecked(true);
     for (QWidget *w : {static_cast<QWidget *>(lblSituacao), static_cast<QWidget *>(chkProgramada),
@@ -146,46 +143,44 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent) : forms::TF_Consult_Form
     grade->addWidget(cxGrid1DBBandedTableView1, 1);
 
     cxGrid1DBBandedTableView1ID_TABELA_PCP =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1ID_TABELA_PCP"), QStringLiteral("O. P."),
+        coluna(QStringLiteral("cxGrid1DBBandedTableView1ID_TABELA_PCP"), tr("O. P."),
                QStringLiteral("ID_TABELA_PCP"), 1);
     cxGrid1DBBandedTableView1DESCRICAO_LOCAL =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1DESCRICAO_LOCAL"),
-               QStringLiteral("Procedência"), QStringLiteral("DESCRICAO_LOCAL"), 1);
+        coluna(QStringLiteral("cxGrid1DBBandedTableView1DESCRICAO_LOCAL"), tr("Procedência"),
+               QStringLiteral("DESCRICAO_LOCAL"), 1);
     cxGrid1DBBandedTableView1SITUACAO = coluna(QStringLiteral("cxGrid1DBBandedTableView1SITUACAO"),
                                                {}, QStringLiteral("SITUACAO"), 1);
     cxGrid1DBBandedTableView1SITUACAO->setVisible(false); // only for the colours
     cxGrid1DBBandedTableView1ID_ORDEM_PRODUCAO =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1ID_ORDEM_PRODUCAO"),
-               QStringLiteral("Descrição OP"), QStringLiteral("DESCRICAO_TABELA_PCP"), 1);
+        coluna(QStringLiteral("cxGrid1DBBandedTableView1ID_ORDEM_PRODUCAO"), tr("Descrição OP"),
+               QStringLiteral("DESCRICAO_TABELA_PCP"), 1);
     cxGrid1DBBandedTableView1CODIGO_PRODUTO =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1CODIGO_PRODUTO"), QStringLiteral("Produto"),
+        coluna(QStringLiteral("cxGrid1DBBandedTableView1CODIGO_PRODUTO"), tr("Produto"),
                QStringLiteral("CODIGO_PRODUTO"), 1);
     cxGrid1DBBandedTableView1DESCRICAO_PRODUTO =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1DESCRICAO_PRODUTO"),
-               QStringLiteral("Descrição"), QStringLiteral("DESCRICAO_PRODUTO"), 1);
+        coluna(QStringLiteral("cxGrid1DBBandedTableView1DESCRICAO_PRODUTO"), tr("Descrição"),
+               QStringLiteral("DESCRICAO_PRODUTO"), 1);
     cxGrid1DBBandedTableView1DESC_QUEBRA =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1DESC_QUEBRA"), QStringLiteral("O. P."),
+        coluna(QStringLiteral("cxGrid1DBBandedTableView1DESC_QUEBRA"), tr("O. P."),
                QStringLiteral("DESC_QUEBRA"), 1);
     cxGrid1DBBandedTableView1DESC_QUEBRA->setVisible(false); // the grouping column
     cxGrid1DBBandedTableView1QUANTIDADE =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1QUANTIDADE"), QStringLiteral("Programada"),
+        coluna(QStringLiteral("cxGrid1DBBandedTableView1QUANTIDADE"), tr("Programada"),
                QStringLiteral("QUANTIDADE"), 2, true);
-    cxGrid1DBBandedTableView1PESADAS =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1PESADAS"), QStringLiteral("Realizada"),
-               QStringLiteral("PESADAS"), 2, true);
+    cxGrid1DBBandedTableView1PESADAS = coluna(QStringLiteral("cxGrid1DBBandedTableView1PESADAS"),
+                                              tr("Realizada"), QStringLiteral("PESADAS"), 2, true);
     cxGrid1DBBandedTableView1CODIGO_UNIDADE_MEDIDA =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1CODIGO_UNIDADE_MEDIDA"),
-               QStringLiteral("Und."), QStringLiteral("CODIGO_UNIDADE_MEDIDA"), 2);
-    cxGrid1DBBandedTableView1Column1 =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1Column1"), QStringLiteral("Data Abate"),
-               QStringLiteral("DATA_ABATE"), 3);
+        coluna(QStringLiteral("cxGrid1DBBandedTableView1CODIGO_UNIDADE_MEDIDA"), tr("Und."),
+               QStringLiteral("CODIGO_UNIDADE_MEDIDA"), 2);
+    cxGrid1DBBandedTableView1Column1 = coluna(QStringLiteral("cxGrid1DBBandedTableView1Column1"),
+                                              tr("Data Abate"), QStringLiteral("DATA_ABATE"), 3);
     cxGrid1DBBandedTableView1PLACA = coluna(QStringLiteral("cxGrid1DBBandedTableView1PLACA"),
-                                            QStringLiteral("Placa"), QStringLiteral("PLACA"), 3);
+                                            tr("Placa"), QStringLiteral("PLACA"), 3);
     cxGrid1DBBandedTableView1SITUACAO_TABELA_PCP =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1SITUACAO_TABELA_PCP"),
-               QStringLiteral("Situação"), QStringLiteral("SITUACAO_TABELA_PCP"), 3);
+        coluna(QStringLiteral("cxGrid1DBBandedTableView1SITUACAO_TABELA_PCP"), tr("Situação"),
+               QStringLiteral("SITUACAO_TABELA_PCP"), 3);
     cxGrid1DBBandedTableView1SITUACAOOP =
-        coluna(QStringLiteral("cxGrid1DBBandedTableView1SITUACAOOP"), QStringLiteral("Situação"),
+        coluna(QStringLiteral("cxGrid1DBBandedTableView1SITUACAOOP"), tr("Situação"),
                QStringLiteral("SITUACAO_OP"), 3);
 
     auto *rodape = new QFrame(cxGrid1);
@@ -193,13 +188,11 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent) : forms::TF_Consult_Form
     auto *somas = new QHBoxLayout(rodape);
     somas->setContentsMargins(8, 2, 8, 2);
     somas->addStretch(1);
-    somas->addWidget(
-        rotulo(rodape, QStringLiteral("lblRotuloQuantidade"), QStringLiteral("Programada:")));
+    somas->addWidget(rotulo(rodape, QStringLiteral("lblRotuloQuantidade"), tr("Programada:")));
     lblTotalQuantidade = rotulo(rodape, QStringLiteral("lblTotalQuantidade"), QStringLiteral("0"));
     somas->addWidget(lblTotalQuantidade);
     somas->addSpacing(24);
-    somas->addWidget(
-        rotulo(rodape, QStringLiteral("lblRotuloPesadas"), QStringLiteral("Realizada:")));
+    somas->addWidget(rotulo(rodape, QStringLiteral("lblRotuloPesadas"), tr("Realizada:")));
     lblTotalPesadas = rotulo(rodape, QStringLiteral("lblTotalPesadas"), QStringLiteral("0"));
     somas->addWidget(lblTotalPesadas);
     grade->addWidget(rodape);
@@ -236,13 +229,13 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent) : forms::TF_Consult_Form
         l->setFont(f);
         return l;
     };
-    legenda->addWidget(new QLabel(QStringLiteral("Legenda:"), Panel3));
+    legenda->addWidget(new QLabel(tr("Legenda:"), Panel3));
     lblLegendaPendente =
-        item(QStringLiteral("lblLegendaPendente"), QStringLiteral("Pendente"), Qt::black);
+        item(QStringLiteral("lblLegendaPendente"), tr("Pendente"), Qt::black);
     lblLegendaIniciado =
-        item(QStringLiteral("lblLegendaIniciado"), QStringLiteral("Iniciado"), QColor(0, 128, 0));
+        item(QStringLiteral("lblLegendaIniciado"), tr("Iniciado"), QColor(0, 128, 0));
     lblLegendaEncerrado = item(QStringLiteral("lblLegendaEncerrado"),
-                               QStringLiteral("Lote encerrado"), QColor(128, 128, 128));
+                               tr("Lote encerrado"), QColor(128, 128, 128));
     for (QLabel *l : {lblLegendaPendente, lblLegendaIniciado, lblLegendaEncerrado})
         legenda->addWidget(l);
     somas->insertWidget(0, Panel3);

@@ -43,7 +43,7 @@ TF_PesagemDesossa::TF_PesagemDesossa(db::Database &database, QWidget *parent)
     F_ControleParadaProducao = new stops::TF_ControleParadaProducao(database, this);
     pnlParar->hide(); // until the start-up finds that the company records its stops
     setObjectName(QStringLiteral("F_PesagemDesossa"));
-    setWindowTitle(QStringLiteral("Entrada Produção"));
+    setWindowTitle(tr("Entrada Produção"));
 
     m_model = new BoardGridModel(&Q_PesagemDesossa, this);
     for (TBoardColumn *column : std::as_const(m_colunas))
@@ -184,8 +184,8 @@ void TF_PesagemDesossa::FormShow()
         !v_utiliza_rendimento.isNull() && v_utiliza_rendimento.toDouble() == 1.0;
     B_Encerra->setVisible(!rendimento);
     cxGrid1DBBandedTableView1SITUACAO_TABELA_PCP->setVisible(rendimento);
-    lblLegendaPendente->setText(rendimento ? QStringLiteral("Programado")
-                                           : QStringLiteral("Pendente"));
+    lblLegendaPendente->setText(rendimento ? tr("Programado")
+                                           : tr("Pendente"));
     // Green rows exist unless the installation works without yield families.
     lblLegendaIniciado->setVisible(v_utiliza_rendimento.isNull() ||
                                    v_utiliza_rendimento.toDouble() != 0.0);

@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "shared/ErrorText.h"
 #include "shared/Guard.h"
+#include "shared/Translation.h"
 
 #include <QLocale>
 
@@ -100,18 +101,25 @@ std::optional<QList<RecordedWeighing>> relerPesagens(db::Database &db, const QLi
 QString msgConferencia(const QList<RecordedWeighing> &encontradas, int etiquetasImpressas)
 {
     if (encontradas.isEmpty())
-        return QStringLiteral("Conexão restabelecida: a pesagem não foi gravada.") +
-               (etiquetasImpressas > 0 ? u'\n' + kMsgEtiquetaSemPesagem : QString());
+        return QCoreApplication::translate("weighing::station::ConfirmationOutcome",
+                                           "Conexão restabelecida: a pesagem não foi gravada.") +
+               (etiquetasImpressas > 0 ? u'\n' + shared::translatedMessage(kMsgEtiquetaSemPesagem)
+                                       : QString());
     QStringList pecas;
     for (const RecordedWeighing &g : encontradas)
-        pecas << QStringLiteral("número %1, %2 kg").arg(g.numero).arg(quilos(g.peso));
-    return QStringLiteral("Conexão restabelecida: a pesagem foi gravada (") +
-           pecas.join(QStringLiteral("; ")) + QStringLiteral(").");
+        pecas << QCoreApplication::translate("weighing::station::ConfirmationOutcome",
+                                             "número %1, %2 kg")
+                     .arg(g.numero)
+                     .arg(quilos(g.peso));
+    return QCoreApplication::translate("weighing::station::ConfirmationOutcome",
+                                       "Conexão restabelecida: a pesagem foi gravada (%1).")
+        .arg(pecas.join(QStringLiteral("; ")));
 }
 
 QString msgPesagemGravadaMas(const QString &oQueFalhou, const QString &erro)
 {
-    return kPrefixoPesagemGravada + oQueFalhou + QStringLiteral(": ") + erro;
+    return shared::translatedMessage(kPrefixoPesagemGravada) + oQueFalhou + QStringLiteral(": ") +
+           erro;
 }
 
 } // namespace weighing::station

@@ -5,6 +5,7 @@
 #include "devices/RfidTags.h"
 #include "weighing/state/StationTares.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 namespace weighing::station {
@@ -211,7 +212,8 @@ QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
         trava.setParam("GERAR_ESTOQUE_ABATE", dados.gerarEstoqueAbate);
         trava.open();
         if (trava.field("ORDENS_TRAVADAS").asInteger() != ordens.size())
-            throw db::DatabaseError(QStringLiteral("Ordem de produção não encontrada."));
+            throw db::DatabaseError(QCoreApplication::translate(
+                "weighing::station::ConfirmationRecording", "Ordem de produção não encontrada."));
         if (trava.field("SEQUENCIAL_PRODUTO").isNull())
             recusa(kMsgProdutoNaoInformado);
         QMap<QString, RecordedProduct> produtos;

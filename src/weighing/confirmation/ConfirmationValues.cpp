@@ -4,6 +4,7 @@
 #include "shared/ModuleSettings.h"
 #include "weighing/state/StationEntryModes.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace weighing::station {
@@ -33,17 +34,21 @@ qint64 divideArredondando(qint64 a, qint64 b)
 
 QString msgLoteConsumido(const QString &numeroCaixa)
 {
-    return QStringLiteral("Este lote de matéria-prima já foi consumido por outra pesagem! "
-                          "Caixa: %1")
+    return QCoreApplication::translate(
+               "weighing::station::ConfirmationValues",
+               "Este lote de matéria-prima já foi consumido por outra pesagem! "
+               "Caixa: %1")
         .arg(numeroCaixa);
 }
 
 QString msgProdutoNaoRecepcionado(qint64 idOrdemProducao, qint64 idTabelaPcp,
                                   const QString &recepcoes)
 {
-    return QStringLiteral("Produto não permitido!\rO lote de matéria prima %1 da Ordem de "
-                          "Produção %2 está relacionado à recepção [%3] e este produto não foi "
-                          "recepcionado!")
+    return QCoreApplication::translate(
+               "weighing::station::ConfirmationValues",
+               "Produto não permitido!\rO lote de matéria prima %1 da Ordem de "
+               "Produção %2 está relacionado à recepção [%3] e este produto não foi "
+               "recepcionado!")
         .arg(idOrdemProducao)
         .arg(idTabelaPcp)
         .arg(recepcoes);
@@ -51,30 +56,40 @@ QString msgProdutoNaoRecepcionado(qint64 idOrdemProducao, qint64 idTabelaPcp,
 
 QString msgProdutoForaDaFamilia(const QString &codigoProduto, const QString &descricaoFamilia)
 {
-    return QStringLiteral("O Produto %1 não pertence à Família %2")
+    return QCoreApplication::translate("weighing::station::ConfirmationValues",
+                                       "O Produto %1 não pertence à Família %2")
         .arg(codigoProduto, descricaoFamilia);
 }
 
 QString msgProdutoForaDaFamiliaLote(const QString &descricaoFamilia)
 {
-    return QStringLiteral("Produto não permitido porque não pertence à Família %1!")
+    return QCoreApplication::translate("weighing::station::ConfirmationValues",
+                                       "Produto não permitido porque não pertence à Família %1!")
         .arg(descricaoFamilia);
 }
 
 QString msgProdutoForaDaFamiliaRendimento(const QString &codigoProduto,
                                           const QString &descricaoProduto, int tipoPeca)
 {
-    const char *familia = tipoPeca == 1 ? "do Traseiro" : tipoPeca == 3 ? "do Dianteiro" : "da PA";
-    return QStringLiteral("O produto %1 - %2 não pertence a família %3!. Verifique nos "
-                          "Parâmetros de Rendimento!!")
-        .arg(codigoProduto, descricaoProduto, QString::fromLatin1(familia));
+    const char *familia =
+        tipoPeca == 1   ? QT_TRANSLATE_NOOP("weighing::station::ConfirmationValues", "do Traseiro")
+        : tipoPeca == 3 ? QT_TRANSLATE_NOOP("weighing::station::ConfirmationValues", "do Dianteiro")
+                        : QT_TRANSLATE_NOOP("weighing::station::ConfirmationValues", "da PA");
+    return QCoreApplication::translate(
+               "weighing::station::ConfirmationValues",
+               "O produto %1 - %2 não pertence a família %3!. Verifique nos "
+               "Parâmetros de Rendimento!!")
+        .arg(codigoProduto, descricaoProduto,
+             QCoreApplication::translate("weighing::station::ConfirmationValues", familia));
 }
 
 QString msgLoteEspecieNaoPermitida(qint64 idEspecie)
 {
-    return QStringLiteral("Lote Informado não permitido para o usuário ou Espécie de Gado "
-                          "código %1. Checar Cadastro de permissões do Lote e Espécies de "
-                          "Gado!!!")
+    return QCoreApplication::translate(
+               "weighing::station::ConfirmationValues",
+               "Lote Informado não permitido para o usuário ou Espécie de Gado "
+               "código %1. Checar Cadastro de permissões do Lote e Espécies de "
+               "Gado!!!")
         .arg(idEspecie);
 }
 
@@ -163,10 +178,12 @@ WeightCheck checarLimitesPeso(int formaEntrada, bool gancheiraMarcada, int pecas
     if (gancheiraMarcada && pecas != 1)
         return c;
     if (pesoPeca > limites.maximo)
-        c.aviso = QStringLiteral("Peso Inválido !!! %1 acima do peso máximo %2")
+        c.aviso = QCoreApplication::translate("weighing::station::ConfirmationValues",
+                                              "Peso Inválido !!! %1 acima do peso máximo %2")
                       .arg(formatoPesoAviso(pesoPeca), formatoPesoAviso(limites.maximo));
     else if (pesoPeca < limites.minimo)
-        c.aviso = QStringLiteral("Peso Inválido !!! %1 abaixo do peso mínimo %2")
+        c.aviso = QCoreApplication::translate("weighing::station::ConfirmationValues",
+                                              "Peso Inválido !!! %1 abaixo do peso mínimo %2")
                       .arg(formatoPesoAviso(pesoPeca), formatoPesoAviso(limites.minimo));
     else
         return c;

@@ -27,49 +27,58 @@ inline constexpr int kFonteRendimento = 14;
 inline constexpr int kFontePesoInvalido = 16;
 inline constexpr int kFontePesoDigitadoInvalido = 24;
 
-inline const QString kMsgAbrirPesagem = QStringLiteral("É Necessário abrir a pesagem! ");
-inline const QString kMsgOrdemConcluida =
-    QStringLiteral("Operação não Permitida! Ordem de Produção já conclúida! ");
-inline const QString kMsgLerEtiquetaAntes = QStringLiteral(
-    "Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! ");
-inline const QString kMsgRastreabilidadeObrigatoria =
-    QStringLiteral("É necessário informar o codigo de barras de rastreabilidade para a forma "
-                   "entrada Leitor/Balança!");
-inline const QString kMsgProdutoCompostoForaLeitorBalanca =
-    QStringLiteral("É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de "
-                   "terceiro com produto composto!");
-inline const QString kMsgProdutoNaoInformado = QStringLiteral("É necessário informar o produto!");
-inline const QString kMsgInformeFormaEntrada =
-    QStringLiteral("Informe a \"Forma de Entrada\" para continuar !");
-inline const QString kMsgPecasEsgotadas =
-    QStringLiteral("Operação não Permitida! Quantidade de peças esgotada! ");
-inline const QString kMsgInformeLote = QStringLiteral("É necessário informar o Lote!!!");
-inline const QString kMsgLoteInexistente =
-    QStringLiteral("Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar "
-                   "Cadastro de Lote!!!");
-inline const QString kMsgTaraProdutoNegativa = QStringLiteral(
+inline const QString kMsgAbrirPesagem =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "É Necessário abrir a pesagem! "));
+inline const QString kMsgOrdemConcluida = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Operação não Permitida! Ordem de Produção já conclúida! "));
+inline const QString kMsgLerEtiquetaAntes = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages",
+    "Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "));
+inline const QString kMsgRastreabilidadeObrigatoria = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "É necessário informar o codigo de barras de rastreabilidade para a forma "
+                "entrada Leitor/Balança!"));
+inline const QString kMsgProdutoCompostoForaLeitorBalanca = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de "
+                "terceiro com produto composto!"));
+inline const QString kMsgProdutoNaoInformado =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "É necessário informar o produto!"));
+inline const QString kMsgInformeFormaEntrada = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Informe a \"Forma de Entrada\" para continuar !"));
+inline const QString kMsgPecasEsgotadas = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Operação não Permitida! Quantidade de peças esgotada! "));
+inline const QString kMsgInformeLote =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "É necessário informar o Lote!!!"));
+inline const QString kMsgLoteInexistente = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar "
+                "Cadastro de Lote!!!"));
+inline const QString kMsgTaraProdutoNegativa = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages",
     "Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as "
-    "embalagens cadastradas, embalagem individual e coletiva!");
+    "embalagens cadastradas, embalagem individual e coletiva!"));
 inline const QString kMsgEtiquetaExpedida =
-    QStringLiteral("Esta etiqueta ja foi expedida no sistema!!");
-inline const QString kMsgPesoConfirmado = QStringLiteral("Peso Confirmado!");
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Esta etiqueta ja foi expedida no sistema!!"));
+inline const QString kMsgPesoConfirmado =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Peso Confirmado!"));
 // A typed weight that is no weight, or none above zero.
-inline const QString kMsgPesoDigitadoInvalido = QStringLiteral("Peso Zerado(0)!\rPeso Inválido!!");
-inline const QString kTituloErro = QStringLiteral(".:: Erro ::.");
-inline const QString kMsgProcessoCancelado =
-    QStringLiteral("Problemas ao confirmar processo. Processo cancelado!");
+inline const QString kMsgPesoDigitadoInvalido =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Peso Zerado(0)!\rPeso Inválido!!"));
+inline const QString kTituloErro = QStringLiteral(QT_TRANSLATE_NOOP("Messages", ".:: Erro ::."));
+inline const QString kMsgProcessoCancelado = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Problemas ao confirmar processo. Processo cancelado!"));
 
 // The transaction and outcome of the recording.
-inline const QString kMsgTransacaoAberta =
-    QStringLiteral("Existe uma transação aberta nesta conexão. Conclua-a antes de pesar.");
-inline const QString kMsgOrdemOcupada =
-    QStringLiteral("Ordem de produção ocupada por outra estação. Tente novamente.");
-inline const QString kMsgResultadoIncerto = QStringLiteral(
+inline const QString kMsgTransacaoAberta = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "Existe uma transação aberta nesta conexão. Conclua-a antes de pesar."));
+inline const QString kMsgOrdemOcupada = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Ordem de produção ocupada por outra estação. Tente novamente."));
+inline const QString kMsgResultadoIncerto = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages",
     "Conexão perdida ao gravar: não é possível saber se a pesagem foi gravada. Confira a lista "
-    "antes de pesar de novo.");
-inline const QString kMsgEtiquetaSemPesagem =
-    QStringLiteral("Etiqueta impressa, mas a pesagem não foi gravada!");
-inline const QString kPrefixoPesagemGravada = QStringLiteral("Pesagem gravada, mas ");
+    "antes de pesar de novo."));
+inline const QString kMsgEtiquetaSemPesagem = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Etiqueta impressa, mas a pesagem não foi gravada!"));
+inline const QString kPrefixoPesagemGravada =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Pesagem gravada, mas "));
 
 // How long a confirmation waits for a row another station holds (the order row above all)
 // before it gives up with kMsgOrdemOcupada: the setting "confirmacao_lock_timeout_ms"
@@ -95,8 +104,8 @@ QString msgLoteEspecieNaoPermitida(qint64 idEspecie);
 // with the quantity panel visible, the whole part of the quantity (1 when 0 or less, 0 when
 // above kMaximoPecasManual: each piece is a row written under the order's lock); else 1.
 inline constexpr int kMaximoPecasManual = 999;
-inline const QString kMsgQuantidadePecasInvalida =
-    QStringLiteral("Quantidade de peças inválida! Informe de 1 a 999 peças.");
+inline const QString kMsgQuantidadePecasInvalida = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Quantidade de peças inválida! Informe de 1 a 999 peças."));
 int quantidadePecas(bool gancheiraMarcada, int spinGancheira, int formaEntrada,
                     bool quantidadeManualVisivel, double quantidadeManual);
 

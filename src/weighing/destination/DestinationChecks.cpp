@@ -1,13 +1,11 @@
 #include "weighing/destination/DestinationChecks.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace weighing::station {
 
 namespace {
-
-const QChar kAspas = QLatin1Char('"');
-const QString kCr = QStringLiteral("\r");
 
 DestinationRefusal recusa(const QString &texto, int tamanho, bool somErro = false,
                           bool caixa = false)
@@ -61,11 +59,12 @@ std::optional<DestinationRefusal> semCarcaca(const DestinationRequirements &e,
 {
     if (!exigeCarcaca(e) || p.idCarcacaPesagem != 0)
         return std::nullopt;
-    return recusa(QStringLiteral("A etiqueta lida não foi gerada pela pesagem de Quarteio!") + kCr +
-                      QStringLiteral("Não é possível obter dados necessários para validação "
-                                     "de exigências do destino informado nos Itens da "
-                                     "Ordem de Venda desta O.P. !") +
-                      kCr + QStringLiteral("Esta etiqueta não pode ser lida nesta O.P.!"),
+    return recusa(QCoreApplication::translate(
+                      "weighing::station::DestinationChecks",
+                      "A etiqueta lida não foi gerada pela pesagem de Quarteio!\rNão é possível "
+                      "obter dados necessários para validação de exigências do destino informado "
+                      "nos Itens da Ordem de Venda desta O.P. !\rEsta etiqueta não pode ser lida "
+                      "nesta O.P.!"),
                   16, true, true);
 }
 
@@ -73,10 +72,11 @@ std::optional<DestinationRefusal> loteDesclassificado(const DestinationPiece &p)
 {
     if (p.desclassificacaoLote.isEmpty())
         return std::nullopt;
-    return recusa(QStringLiteral("Operação não permitida!") + kCr +
-                      QStringLiteral("Esta carcaça pertence a um lote desclassificado para "
-                                     "o Mercado de Destino ") +
-                      p.desclassificacaoLote + QStringLiteral("!"),
+    return recusa(QCoreApplication::translate("weighing::station::DestinationChecks",
+                                              "Operação não permitida!\rEsta carcaça pertence a "
+                                              "um lote desclassificado para o Mercado de "
+                                              "Destino %1!")
+                      .arg(p.desclassificacaoLote),
                   18);
 }
 
@@ -88,11 +88,11 @@ std::optional<DestinationRefusal> procedencias(const DestinationPiece &p)
     if (p.procedencias.isEmpty()) {
         if (p.habilitadoUE) {
             DestinationRefusal r =
-                recusa(QStringLiteral("Não está parametrizado as procedências do Mercado "
-                                      "Destino Informado nos Itens desta Ordem de Produção.") +
-                           kCr +
-                           QStringLiteral("Acesse o cadastro de \"Destino Abate\" e informe "
-                                          "as procedências permitidas!!!"),
+                recusa(QCoreApplication::translate(
+                           "weighing::station::DestinationChecks",
+                           "Não está parametrizado as procedências do Mercado Destino Informado "
+                           "nos Itens desta Ordem de Produção.\rAcesse o cadastro de \"Destino "
+                           "Abate\" e informe as procedências permitidas!!!"),
                        18);
             r.erroEtqGancheira = p.lendoGancheira;
             return r;
@@ -101,11 +101,12 @@ std::optional<DestinationRefusal> procedencias(const DestinationPiece &p)
     }
     for (const DestinationOriginRule &r : p.procedencias) {
         if (!r.permitir && p.habilitadoUE)
-            return recusa(QStringLiteral("O Mercado Destino ") + kAspas + r.siglaDestino + kAspas +
-                              QStringLiteral(" - ") + r.descricaoDestino +
-                              QStringLiteral(" da O.V. não permite carcaças habilitada para ") +
-                              kAspas + r.siglaProcedencia + kAspas + QStringLiteral(" - ") +
-                              r.descricaoProcedencia,
+            return recusa(QCoreApplication::translate("weighing::station::DestinationChecks",
+                                                      "O Mercado Destino \"%1\" - %2 da O.V. não "
+                                                      "permite carcaças habilitada para \"%3\" - "
+                                                      "%4")
+                              .arg(r.siglaDestino, r.descricaoDestino, r.siglaProcedencia,
+                                   r.descricaoProcedencia),
                           18);
         if (r.exigeClassificacaoChile) {
             const QString classificacao = lado == QLatin1String("A")
@@ -117,10 +118,10 @@ std::optional<DestinationRefusal> procedencias(const DestinationPiece &p)
             for (const QString &c : permitidas)
                 achou = achou || c.trimmed() == classificacao.trimmed();
             if (!achou)
-                return recusa(QStringLiteral("O Mercado Destino ") + kAspas + r.descricaoDestino +
-                                  kAspas +
-                                  QStringLiteral(" da O.V. não permite a Classificação Chile ") +
-                                  kAspas + classificacao + kAspas,
+                return recusa(QCoreApplication::translate("weighing::station::DestinationChecks",
+                                                          "O Mercado Destino \"%1\" da O.V. não "
+                                                          "permite a Classificação Chile \"%2\"")
+                                  .arg(r.descricaoDestino, classificacao),
                               18);
         }
     }
@@ -133,19 +134,21 @@ std::optional<DestinationRefusal> dataAbate(const DestinationRequirements &e,
     if (!e.dataAbate)
         return std::nullopt;
     if (!p.dataAbateOrdem || !p.dataAbateOrdem->isValid())
-        return recusa(QStringLiteral("Operação não Pemitida! É necessário informar a Data de "
-                                     "Abate para a Ordem de Produção na Aba \"Lote "
-                                     "Matéria-Prima\"."),
-                      20, true);
+        return recusa(
+            QCoreApplication::translate("weighing::station::DestinationChecks",
+                                        "Operação não Pemitida! É necessário informar a Data de "
+                                        "Abate para a Ordem de Produção na Aba \"Lote "
+                                        "Matéria-Prima\"."),
+            20, true);
     if (!p.registro || p.registro->dataAbate != *p.dataAbateOrdem)
-        return recusa(QStringLiteral("A data de abate da ordem de produção (") +
-                          data(*p.dataAbateOrdem) + QStringLiteral(") ") +
-                          QStringLiteral("não é a mesma do abate da carcaça (") +
-                          (p.registro ? data(p.registro->dataAbate) : QString()) +
-                          QStringLiteral("). ") + kCr +
-                          QStringLiteral("E o destino informado na Ordem de Venda exige que "
-                                         "essas datas sejam iguais.!"),
-                      20, true);
+        return recusa(
+            QCoreApplication::translate("weighing::station::DestinationChecks",
+                                        "A data de abate da ordem de produção (%1) não é "
+                                        "a mesma do abate da carcaça (%2). \rE o destino "
+                                        "informado na Ordem de Venda exige que essas "
+                                        "datas sejam iguais.!")
+                .arg(data(*p.dataAbateOrdem), p.registro ? data(p.registro->dataAbate) : QString()),
+            20, true);
     return std::nullopt;
 }
 
@@ -155,11 +158,11 @@ std::optional<DestinationRefusal> phMaturacao(const DestinationRequirements &e,
     if (!e.ph && !e.tempoMaturacao)
         return std::nullopt;
     if (p.leiturasPh.isEmpty())
-        return recusa(QStringLiteral("PH não informado para esta Carcaça!") + kCr +
-                          QStringLiteral("Data Abate: ") +
-                          (p.registro ? data(p.registro->dataAbate) : QString()) + kCr +
-                          QStringLiteral("Sequência: ") +
-                          (p.registro ? p.registro->sequenciaAbate : QString()),
+        return recusa(QCoreApplication::translate("weighing::station::DestinationChecks",
+                                                  "PH não informado para esta Carcaça!\rData "
+                                                  "Abate: %1\rSequência: %2")
+                          .arg(p.registro ? data(p.registro->dataAbate) : QString(),
+                               p.registro ? p.registro->sequenciaAbate : QString()),
                       22, true);
     const DestinationPhReading &primeira = p.leiturasPh.first();
     if (e.ph && p.habilitadoUE) {
@@ -168,42 +171,47 @@ std::optional<DestinationRefusal> phMaturacao(const DestinationRequirements &e,
         const double maximo = maturada ? e.maximoPhMaturado : e.maximoPh;
         for (const DestinationPhReading &l : p.leiturasPh)
             if (l.valorPh < minimo || l.valorPh > maximo)
-                return recusa(QStringLiteral("Esta carcaça não está classificada por PH!") + kCr +
-                                  QStringLiteral("PH Carcaça = ") + numero(l.valorPh) + kCr +
-                                  QStringLiteral("PH Mercado Destino = ") + numero(minimo) +
-                                  QStringLiteral(" a ") + numero(maximo),
+                return recusa(QCoreApplication::translate("weighing::station::DestinationChecks",
+                                                          "Esta carcaça não está classificada por "
+                                                          "PH!\rPH Carcaça = %1\rPH Mercado "
+                                                          "Destino = %2 a %3")
+                                  .arg(numero(l.valorPh), numero(minimo), numero(maximo)),
                               22, true);
     } else if (e.ph) {
         const QString resultado = primeira.resultadoClassificacao.trimmed();
-        const QString fim = QStringLiteral(" \rE o destino informado na Ordem de Venda exige que "
-                                           "o PH seja verificado.!!");
         if (e.modeloRastreabilidade >= 2 && resultado != QLatin1String("EX"))
-            return recusa(QStringLiteral("Esta carcaça não está classificada como \"EX\" - "
-                                         "Exportável na Digitação de PH.") +
-                              fim,
+            return recusa(QCoreApplication::translate("weighing::station::DestinationChecks",
+                                                      "Esta carcaça não está classificada como "
+                                                      "\"EX\" - Exportável na Digitação de PH. \rE "
+                                                      "o destino informado na Ordem de Venda "
+                                                      "exige que o PH seja verificado.!!"),
                           20, false, true);
         if (e.modeloRastreabilidade == 1 && resultado == QLatin1String("NE"))
-            return recusa(QStringLiteral("Esta carcaça não está classificada como \"EX\" ou "
-                                         "\"NR\" - Exportável ou Não Exportável na Digitação de "
-                                         "PH.") +
-                              fim,
+            return recusa(QCoreApplication::translate("weighing::station::DestinationChecks",
+                                                      "Esta carcaça não está classificada como "
+                                                      "\"EX\" ou \"NR\" - Exportável ou Não "
+                                                      "Exportável na Digitação de PH. \rE o "
+                                                      "destino informado na Ordem de Venda exige "
+                                                      "que o PH seja verificado.!!"),
                           20, false, true);
     }
     if (e.tempoMaturacao) {
         if (primeira.maturacao == 0)
-            return recusa(QStringLiteral("A Carcaça pertence a uma Câmara que NÃO está marcada "
-                                         "como Maturada na Digitação de PH!!"),
-                          22);
+            return recusa(
+                QCoreApplication::translate("weighing::station::DestinationChecks",
+                                            "A Carcaça pertence a uma Câmara que NÃO está marcada "
+                                            "como Maturada na Digitação de PH!!"),
+                22);
         if (primeira.horas < e.qtdeTempoMaturacao)
-            return recusa(QStringLiteral("A quantidade de tempo de maturação - ") +
-                              numero(e.qtdeTempoMaturacao) +
-                              QStringLiteral(" hora(s) -  é maior que o intervalo entre o "
-                                             "fechamento e a abertura da câmara (") +
-                              primeira.camara + QStringLiteral(") - ") +
-                              QString::number(primeira.horas) + QStringLiteral(" hora(s) -. ") +
-                              kCr +
-                              QStringLiteral("E o destino informado na Ordem de Venda exige que "
-                                             "seja maior ou igual.!!"),
+            return recusa(QCoreApplication::translate("weighing::station::DestinationChecks",
+                                                      "A quantidade de tempo de maturação - %1 "
+                                                      "hora(s) -  é maior que o intervalo entre o "
+                                                      "fechamento e a abertura da câmara (%2) - "
+                                                      "%3 hora(s) -. \rE o destino informado na "
+                                                      "Ordem de Venda exige que seja maior ou "
+                                                      "igual.!!")
+                              .arg(numero(e.qtdeTempoMaturacao), primeira.camara,
+                                   QString::number(primeira.horas)),
                           20, true);
     }
     return std::nullopt;
@@ -217,11 +225,12 @@ std::optional<DestinationRefusal> desclassificacao(const DestinationRequirements
     QStringList motivos;
     for (const DestinationDowngrade &m : p.desclassificacoes)
         motivos << m.motivo;
-    return recusa(QStringLiteral("Operação não Permitida! Carcaça foi Desclassificada para o "
-                                 "Mercado de Destino ") +
-                      p.desclassificacoes.first().siglaMercado + kCr +
-                      QStringLiteral("Motivo(s) :") + motivos.join(QStringLiteral(" , ")),
-                  18);
+    return recusa(
+        QCoreApplication::translate("weighing::station::DestinationChecks",
+                                    "Operação não Permitida! Carcaça foi Desclassificada "
+                                    "para o Mercado de Destino %1\rMotivo(s) :%2")
+            .arg(p.desclassificacoes.first().siglaMercado, motivos.join(QStringLiteral(" , "))),
+        18);
 }
 
 std::optional<DestinationRefusal> cronologia(const DestinationRequirements &e,
@@ -230,16 +239,16 @@ std::optional<DestinationRefusal> cronologia(const DestinationRequirements &e,
     if (!e.exigenciaCronologia || (e.mesMinimoCronologia <= p.minimoMesesCronologia &&
                                    e.mesMaximoCronologia >= p.maximoMesesCronologia))
         return std::nullopt;
-    return recusa(QStringLiteral("Esta carcaça possui uma cronologia(") +
-                      QString::number(p.minimoMesesCronologia) + QStringLiteral(" - ") +
-                      QString::number(p.maximoMesesCronologia) +
-                      QStringLiteral(") não válida para o Destino da Ordem de Venda ") +
-                      QStringLiteral("que prevê Cronologia de ") + kAspas +
-                      QString::number(e.mesMinimoCronologia) + QStringLiteral(" à ") +
-                      QString::number(e.mesMaximoCronologia) + kAspas + QStringLiteral(". ") + kCr +
-                      QStringLiteral("O destino informado na Ordem de Venda exige que a "
-                                     "Cronologia seja válida!!"),
-                  18, true, true);
+    return recusa(
+        QCoreApplication::translate("weighing::station::DestinationChecks",
+                                    "Esta carcaça possui uma cronologia(%1 - %2) não "
+                                    "válida para o Destino da Ordem de Venda que prevê "
+                                    "Cronologia de \"%3 à %4\". \rO destino informado "
+                                    "na Ordem de Venda exige que a Cronologia seja "
+                                    "válida!!")
+            .arg(QString::number(p.minimoMesesCronologia), QString::number(p.maximoMesesCronologia),
+                 QString::number(e.mesMinimoCronologia), QString::number(e.mesMaximoCronologia)),
+        18, true, true);
 }
 
 } // namespace passo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace weighing::labelreading {
 
 namespace {
@@ -40,15 +42,19 @@ LabelKind tipoEtiqueta(QStringView codigo)
 QString codigoIlegivel(QStringView codigo)
 {
     if (codigo.size() > kTamanhoMaximoCodigo)
-        return QStringLiteral("Código de barras inválido: tem %1 caracteres, e nenhuma etiqueta "
-                              "passa de %2. Leia a etiqueta novamente.")
+        return QCoreApplication::translate(
+                   "weighing::labelreading::LabelCode",
+                   "Código de barras inválido: tem %1 caracteres, e nenhuma etiqueta "
+                   "passa de %2. Leia a etiqueta novamente.")
             .arg(codigo.size())
             .arg(kTamanhoMaximoCodigo);
     for (const QChar c : codigo)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
             c.isSurrogate() || c.category() == QChar::Other_NotAssigned)
-            return QStringLiteral("Código de barras inválido: contém caracteres que nenhuma "
-                                  "etiqueta tem. Leia a etiqueta novamente.");
+            return QCoreApplication::translate(
+                "weighing::labelreading::LabelCode",
+                "Código de barras inválido: contém caracteres que nenhuma "
+                "etiqueta tem. Leia a etiqueta novamente.");
     return {};
 }
 

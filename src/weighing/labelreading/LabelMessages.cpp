@@ -1,5 +1,7 @@
 #include "weighing/labelreading/LabelMessages.h"
 
+#include <QCoreApplication>
+
 namespace weighing::labelreading {
 
 namespace {
@@ -21,30 +23,37 @@ QString textoData(const QDate &data)
 
 QString msgRastreioDivergente(qint64 idRastreioOrigem)
 {
-    return QStringLiteral("Operação não permitida! Rastreio da Ordem de Produção esta divergente "
-                          "do rastreio da etiqueta Lida ( %1 ) !")
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Operação não permitida! Rastreio da "
+                                       "Ordem de Produção esta divergente do rastreio da "
+                                       "etiqueta Lida ( %1 ) !")
         .arg(idRastreioOrigem);
 }
 
 QString msgDataAbateLida(const QDate &data)
 {
-    return QStringLiteral("Data de Abate lido(") + textoData(data) +
-           QStringLiteral(") diferente da Matéria-Prima Informada na OP!");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Data de Abate lido(%1) diferente da "
+                                       "Matéria-Prima Informada na OP!")
+        .arg(textoData(data));
 }
 
 QString msgLoteAbateForaDaOp(const QString &numeroLote, const QString &sequencia,
                              qint64 idTabelaPcp)
 {
-    return QStringLiteral("O Lote (") + numeroLote + QStringLiteral(") Sequência ( ") + sequencia +
-           QStringLiteral(" ) deste Produto não está cadastrado na Matéria-Prima da OP ") +
-           QString::number(idTabelaPcp) + QStringLiteral("! Verifique!");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "O Lote (%1) Sequência ( %2 ) deste "
+                                       "Produto não está cadastrado na Matéria-Prima da OP "
+                                       "%3! Verifique!")
+        .arg(numeroLote, sequencia, QString::number(idTabelaPcp));
 }
 
 QString msgVariasOpsAtivas(const QStringList &descricoes)
 {
-    return QStringLiteral(
-               "Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ") +
-           descricoes.join(QStringLiteral(",\r"));
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Operação não Permitida! Existem mais de "
+                                       "uma OP Ativa para a Matéria-Prima %1")
+        .arg(descricoes.join(QStringLiteral(",\r")));
 }
 
 QString msgProcedencia(const QString &sigla, const QStringList &permitidas)
@@ -53,130 +62,161 @@ QString msgProcedencia(const QString &sigla, const QStringList &permitidas)
     for (const QString &c : permitidas)
         codigos.append(codigoNaLista(c));
     const QString lista = codigos.isEmpty()
-                              ? QStringLiteral("Nenhuma Procêdencia permitida para essa Ordem de "
-                                               "Produção! Por favor, verifique.")
+                              ? QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                                            "Nenhuma Procêdencia permitida "
+                                                            "para essa Ordem de Produção! "
+                                                            "Por favor, verifique.")
                               : codigos.join(u',');
-    return QStringLiteral("Não é possível fazer a Entrada dessa MP, a procedência da mesma é ") +
-           kAspas + sigla + kAspas +
-           QStringLiteral(" e não está permitida para esta Ordem de Produção! ") +
-           QStringLiteral("Procedências permitidas: (") + lista + QStringLiteral(")!");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Não é possível fazer a Entrada dessa MP, "
+                                       "a procedência da mesma é \"%1\" e não está permitida "
+                                       "para esta Ordem de Produção! Procedências permitidas: "
+                                       "(%2)!")
+        .arg(sigla, lista);
 }
 
 QString msgLeituraDesativada(qint64 idTabelaPcp)
 {
-    return QStringLiteral("Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta "
-                          "Matéria-Prima!")
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Leitura de Etiqueta desativada na Ordem "
+                                       "de Produção (%1) para esta Matéria-Prima!")
         .arg(idTabelaPcp);
 }
 
 QString msgValidadeVencida(const QDate &validade, bool pallet)
 {
-    return QStringLiteral("Operação não permitida! Produto com data validade vencida (") +
-           textoData(validade) +
-           (pallet ? QStringLiteral(") dentro deste Pallet! Verifique!")
-                   : QStringLiteral(")! Verifique!"));
+    return (pallet ? QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                                 "Operação não permitida! Produto "
+                                                 "com data validade vencida (%1) dentro deste "
+                                                 "Pallet! Verifique!")
+                   : QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                                 "Operação não permitida! Produto "
+                                                 "com data validade vencida (%1)! Verifique!"))
+        .arg(textoData(validade));
 }
 
 QString msgAlmoxarifadoDevolucao(const QString &almoxarifado)
 {
-    return QStringLiteral("Operação não Permitida! Etiqueta se Encontra no Almoxarifado "
-                          "Devolução: ") +
-           kAspas + almoxarifado + kAspas + u'.' + u'\r' +
-           QStringLiteral(" É Necessário Finalizar o Controle de Qualidade para Transferir esta "
-                          "Etiqueta para o Almoxarifado de Produção!");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Operação não Permitida! Etiqueta se "
+                                       "Encontra no Almoxarifado Devolução: \"%1\".\r É "
+                                       "Necessário Finalizar o Controle de Qualidade para "
+                                       "Transferir esta Etiqueta para o Almoxarifado de Produção!")
+        .arg(almoxarifado);
 }
 
 QString msgOutroProduto(const QString &codigo, const QString &descricao)
 {
-    return QStringLiteral("Etiqueta não pertence ao produto selecionado! Etiqueta do produto ") +
-           codigo + QStringLiteral(" - ") + descricao;
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Etiqueta não pertence ao produto "
+                                       "selecionado! Etiqueta do produto %1 - %2")
+        .arg(codigo, descricao);
 }
 
 QString msgCaixaDaGancheira(const QString &idGancheira)
 {
-    return QStringLiteral("Operação não permitida.") + u'\r' +
-           QStringLiteral(" A Etiqueta lida pertence à Gancheira ") + idGancheira +
-           QStringLiteral(" !");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Operação não permitida.\r A Etiqueta lida "
+                                       "pertence à Gancheira %1 !")
+        .arg(idGancheira);
 }
 
 QString msgSifDiferente(const QString &sifLote, qint64 idOrdemProducao, qint64 idTabelaPcp,
                         const QString &sifOrdem)
 {
-    return QStringLiteral("Não é permitido gravar o SIF ") + sifLote + u'!' + u'\r' +
-           QStringLiteral("O lote de Matéria-Prima ") + QString::number(idOrdemProducao) +
-           QStringLiteral(", da Ordem de Produção ") + QString::number(idTabelaPcp) +
-           QStringLiteral(" pertence ao SIF ") + sifOrdem + u'!';
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Não é permitido gravar o SIF %1!\rO lote "
+                                       "de Matéria-Prima %2, da Ordem de Produção %3 pertence ao "
+                                       "SIF %4!")
+        .arg(sifLote, QString::number(idOrdemProducao), QString::number(idTabelaPcp), sifOrdem);
 }
 
 QString msgRecepcaoFisica(qint64 recepcaoLote, qint64 recepcaoOrdem)
 {
     if (recepcaoLote != 0)
-        return QStringLiteral("Esta etiqueta possui entrada de Recepção Física (%1) e a "
-                              "matéria-prima Informada está com à ( %2) ")
+        return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                           "Esta etiqueta possui entrada de Recepção "
+                                           "Física (%1) e a "
+                                           "matéria-prima Informada está com à ( %2) ")
             .arg(recepcaoLote)
             .arg(recepcaoOrdem);
-    return QStringLiteral("Esta etiqueta não possui entrada de Recepção Física e a matéria-prima "
-                          "está com a Recepção ( %1) ")
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Esta etiqueta não possui entrada de "
+                                       "Recepção Física e a matéria-prima "
+                                       "está com a Recepção ( %1) ")
         .arg(recepcaoOrdem);
 }
 
 QString msgSobraExigida(qint64 idTabelaPcp, const QString &codigo, const QString &descricao)
 {
-    return QStringLiteral("Operação não permitida! Na OP ") + QString::number(idTabelaPcp) +
-           QStringLiteral(" foi indicado que a Materia-Prima ") + codigo + descricao +
-           QStringLiteral(" precisa ser do tipo sobra de produção!");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Operação não permitida! Na OP %1 foi "
+                                       "indicado que a Materia-Prima %2%3 precisa ser do tipo "
+                                       "sobra de produção!")
+        .arg(QString::number(idTabelaPcp), codigo, descricao);
 }
 
 QString msgSobraRecusada(qint64 idTabelaPcp, const QString &codigo, const QString &descricao)
 {
-    return QStringLiteral(
-               "Operação não permitida! A etiqueta lida é de sobra de produção e na OP ") +
-           QString::number(idTabelaPcp) + QStringLiteral(" foi indicado que a Materia-Prima ") +
-           codigo + descricao + QStringLiteral(" deve ser de produção normal!");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Operação não permitida! A etiqueta lida é "
+                                       "de sobra de produção e na OP %1 foi indicado que a "
+                                       "Materia-Prima %2%3 deve ser de produção normal!")
+        .arg(QString::number(idTabelaPcp), codigo, descricao);
 }
 
 QString msgOrigemInvalida(const QString &caractere)
 {
-    return QStringLiteral("Código de Barras com Origem (") + caractere +
-           QStringLiteral(") Inválida!");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Código de Barras com Origem (%1) Inválida!")
+        .arg(caractere);
 }
 
 QString msgBandaInvalida(const QString &caractere)
 {
-    return QStringLiteral("Código de Barras com Banda (") + caractere +
-           QStringLiteral(") Inválida!");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Código de Barras com Banda (%1) Inválida!")
+        .arg(caractere);
 }
 
 QString msgRegistroInvalido(const QString &texto)
 {
-    return QStringLiteral("Registro Abate(") + texto + QStringLiteral(") Inválido!");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Registro Abate(%1) Inválido!")
+        .arg(texto);
 }
 
 QString msgRegistroNaoEncontrado(const QString &numero)
 {
-    return QStringLiteral("Registro Abate (") + numero + QStringLiteral(") não encontrado!");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Registro Abate (%1) não encontrado!")
+        .arg(numero);
 }
 
 QString msgOutroAbate(const QDate &dataRegistro, const QDate &dataOrdem)
 {
-    return QStringLiteral("Operação não permitida!") + u'\r' +
-           QStringLiteral("Esta etiqueta pertence ao abate de ") + kAspas +
-           textoData(dataRegistro) + kAspas +
-           QStringLiteral(", diferente da data de abate informada no lote ") + kAspas +
-           textoData(dataOrdem) + kAspas + u'!';
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Operação não permitida!\rEsta etiqueta "
+                                       "pertence ao abate de \"%1\", diferente da data de abate "
+                                       "informada no lote \"%2\"!")
+        .arg(textoData(dataRegistro), textoData(dataOrdem));
 }
 
 QString msgGancheiraCompleta(int pecas)
 {
-    return QStringLiteral("Já foram lidas todas as %1 etiquetas informadas na Gancheira!")
-               .arg(pecas) +
-           u'\r' + QStringLiteral("Pese o Produto ou aumente a quantidade de Peças da Gancheira.");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Já foram lidas todas as %1 etiquetas "
+                                       "informadas na Gancheira!\rPese o Produto ou aumente a "
+                                       "quantidade de Peças da Gancheira.")
+        .arg(pecas);
 }
 
 QString msgGancheiraDesmontada(const QString &data, const QString &usuario)
 {
-    return QStringLiteral("Etiqueta da Gancheira já foi desmontada em ") + data +
-           QStringLiteral(" pelo usuário ") + usuario + QStringLiteral("! ");
+    return QCoreApplication::translate("weighing::labelreading::LabelMessages",
+                                       "Etiqueta da Gancheira já foi desmontada em "
+                                       "%1 pelo usuário %2! ")
+        .arg(data, usuario);
 }
 
 } // namespace weighing::labelreading

@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "shared/ErrorText.h"
 #include "shared/Guard.h"
+#include "shared/Translation.h"
 #include "weighing/confirmation/ConfirmationValues.h"
 #include "weighing/destination/DestinationStatements.h"
 #include "weighing/labelreading/LabelCode.h"
@@ -301,7 +302,8 @@ void LabelReader::lerGancheira()
     } catch (const std::exception &e) {
         m_estado.v_erro = true;
         m_estado.lendo_gancheira = false;
-        m_estacao.erroProcesso(shared::mensagemLegivel(m_db, e) + u'\r' + kMsgProcessoCancelado);
+        m_estacao.erroProcesso(shared::mensagemLegivel(m_db, e) + u'\r' +
+                               shared::translatedMessage(kMsgProcessoCancelado));
         m_estacao.AtualizaGrids();
     }
 }

@@ -9,6 +9,7 @@
 #include "db/Query.h"
 #include "shared/ErrorText.h"
 #include "shared/Guard.h"
+#include "shared/Translation.h"
 #include "weighing/confirmation/ConfirmationValues.h"
 #include "weighing/destination/DestinationStatements.h"
 #include "weighing/labelreading/LabelCode.h"
@@ -234,7 +235,8 @@ void LabelReader::lerPalletSimples(qint64 ordemLembrada)
         m_estacao.erroProcesso(e.message());
     } catch (const std::exception &e) {
         m_estado.v_erro = true;
-        m_estacao.erroProcesso(shared::mensagemLegivel(m_db, e) + u'\r' + kMsgProcessoCancelado);
+        m_estacao.erroProcesso(shared::mensagemLegivel(m_db, e) + u'\r' +
+                               shared::translatedMessage(kMsgProcessoCancelado));
         m_estacao.AtualizaGrids();
     }
 }

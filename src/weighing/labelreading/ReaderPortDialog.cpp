@@ -16,38 +16,36 @@ ReaderPortDialog::ReaderPortDialog(devices::ComPort &porta, QWidget *parent)
     : QDialog(parent), m_porta(porta)
 {
     setObjectName(QStringLiteral("ReaderPortDialog"));
-    setWindowTitle(QStringLiteral("Leitor"));
+    setWindowTitle(tr("Leitor"));
     auto *f = new QFormLayout(this);
     m_nome = new QComboBox(this);
     m_nome->setObjectName(QStringLiteral("cmbPorta"));
     m_nome->setEditable(true);
     m_nome->addItems(devices::portasSeriaisDoSistema());
     m_nome->setCurrentText(porta.port());
-    f->addRow(QStringLiteral("Porta"), m_nome);
+    f->addRow(tr("Porta"), m_nome);
     m_taxa = new QComboBox(this);
     m_taxa->setObjectName(QStringLiteral("cmbTaxa"));
     for (int t : {2400, 4800, 9600, 14400, 19200, 38400})
         m_taxa->addItem(QString::number(t), t);
     m_taxa->setCurrentIndex(std::max(0, m_taxa->findData(porta.baudRate())));
-    f->addRow(QStringLiteral("Bits por segundo"), m_taxa);
+    f->addRow(tr("Bits por segundo"), m_taxa);
     m_dados = new QSpinBox(this);
     m_dados->setRange(5, 8);
     m_dados->setValue(porta.dataBits());
-    f->addRow(QStringLiteral("Bits de dados"), m_dados);
+    f->addRow(tr("Bits de dados"), m_dados);
     m_paridade = new QComboBox(this);
-    m_paridade->addItems({QStringLiteral("Nenhuma"), QStringLiteral("Ímpar"), QStringLiteral("Par"),
-                          QStringLiteral("Marca"), QStringLiteral("Espaço")});
+    m_paridade->addItems({tr("Nenhuma"), tr("Ímpar"), tr("Par"), tr("Marca"), tr("Espaço")});
     m_paridade->setCurrentIndex(int(porta.parity()));
-    f->addRow(QStringLiteral("Paridade"), m_paridade);
+    f->addRow(tr("Paridade"), m_paridade);
     m_parada = new QComboBox(this);
     m_parada->addItems({QStringLiteral("1"), QStringLiteral("1,5"), QStringLiteral("2")});
     m_parada->setCurrentIndex(int(porta.stopBits()));
-    f->addRow(QStringLiteral("Bits de parada"), m_parada);
+    f->addRow(tr("Bits de parada"), m_parada);
     m_fluxo = new QComboBox(this);
-    m_fluxo->addItems(
-        {QStringLiteral("Nenhum"), QStringLiteral("Hardware"), QStringLiteral("Software")});
+    m_fluxo->addItems({tr("Nenhum"), tr("Hardware"), tr("Software")});
     m_fluxo->setCurrentIndex(int(porta.flowControl()));
-    f->addRow(QStringLiteral("Controle de fluxo"), m_fluxo);
+    f->addRow(tr("Controle de fluxo"), m_fluxo);
     auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -47,7 +47,11 @@ public:
     {
         if (o != Qt::Horizontal || papel != Qt::DisplayRole)
             return {};
-        return secao == 0 ? QStringLiteral("Ordem") : QStringLiteral("Código de Barras");
+        return secao == 0 ? QCoreApplication::translate(
+                                "weighing::labelreading::TF_PesagemDesossaLeituraEtiqueta", "Ordem")
+                          : QCoreApplication::translate(
+                                "weighing::labelreading::TF_PesagemDesossaLeituraEtiqueta",
+                                "Código de Barras");
     }
     void recarrega()
     {
@@ -80,7 +84,7 @@ TF_PesagemDesossaLeituraEtiqueta::TF_PesagemDesossaLeituraEtiqueta(QWidget *pare
     : forms::TFilter5(parent)
 {
     setObjectName(QStringLiteral("F_PesagemDesossaLeituraEtiqueta"));
-    setWindowTitle(QStringLiteral("Etiquetas Lidas"));
+    setWindowTitle(tr("Etiquetas Lidas"));
     setModal(false);
     // No border icons, always on top of the station.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -90,12 +94,12 @@ TF_PesagemDesossaLeituraEtiqueta::TF_PesagemDesossaLeituraEtiqueta(QWidget *pare
     Panel_Etiqueta = new QFrame(clientArea());
     Panel_Etiqueta->setObjectName(QStringLiteral("Panel_Etiqueta"));
     auto *etiqueta = new QHBoxLayout(Panel_Etiqueta);
-    etiqueta->addWidget(new QLabel(QStringLiteral("Etiqueta Manual"), Panel_Etiqueta));
+    etiqueta->addWidget(new QLabel(tr("Etiqueta Manual"), Panel_Etiqueta));
     edtCodBarManual = new QLineEdit(Panel_Etiqueta);
     edtCodBarManual->setObjectName(QStringLiteral("edtCodBarManual"));
     edtCodBarManual->setEnabled(false);
     etiqueta->addWidget(edtCodBarManual);
-    cbCodBarManual = new QCheckBox(QStringLiteral("F12 - Manual "), Panel_Etiqueta);
+    cbCodBarManual = new QCheckBox(tr("F12 - Manual "), Panel_Etiqueta);
     cbCodBarManual->setObjectName(QStringLiteral("cbCodBarManual"));
     etiqueta->addWidget(cbCodBarManual);
     principal->addWidget(Panel_Etiqueta);
@@ -113,9 +117,9 @@ TF_PesagemDesossaLeituraEtiqueta::TF_PesagemDesossaLeituraEtiqueta(QWidget *pare
     pnlResumo = new QFrame(clientArea());
     pnlResumo->setObjectName(QStringLiteral("pnlResumo"));
     auto *linha = new QHBoxLayout(pnlResumo);
-    lblLidas = resumo(pnlResumo, linha, "lblLidas", QStringLiteral("Lidas"));
-    lblGancheira = resumo(pnlResumo, linha, "lblGancheira", QStringLiteral("Gancheira"));
-    lblRestantes = resumo(pnlResumo, linha, "lblRestantes", QStringLiteral("Restantes"));
+    lblLidas = resumo(pnlResumo, linha, "lblLidas", tr("Lidas"));
+    lblGancheira = resumo(pnlResumo, linha, "lblGancheira", tr("Gancheira"));
+    lblRestantes = resumo(pnlResumo, linha, "lblRestantes", tr("Restantes"));
     principal->addWidget(pnlResumo);
     resize(420, 360);
 
@@ -191,12 +195,10 @@ void TF_PesagemDesossaLeituraEtiqueta::edtCodBarManualExit()
 void TF_PesagemDesossaLeituraEtiqueta::SpeedButton2Click()
 {
     if (qEtq.count() < qEtq.qtd_registros) {
-        forms::ExibeMensagem(QStringLiteral("Foram lidas %1 etiquetas. Porém foi informado %2 "
-                                            "peças na gancheira!")
-                                     .arg(qEtq.count())
-                                     .arg(qEtq.qtd_registros) +
-                                 u'\r' +
-                                 QStringLiteral("Cancele a operação ou complete a leitura!"),
+        forms::ExibeMensagem(tr("Foram lidas %1 etiquetas. Porém foi informado %2 peças na "
+                                "gancheira!\rCancele a operação ou complete a leitura!")
+                                 .arg(qEtq.count())
+                                 .arg(qEtq.qtd_registros),
                              20);
         return;
     }
@@ -213,8 +215,8 @@ void TF_PesagemDesossaLeituraEtiqueta::closeEvent(QCloseEvent *event)
 {
     if (result() == forms::mrNone) {
         event->ignore();
-        forms::ExibeMensagem(QStringLiteral("Você deve confirmar no botão \"OK\" ou cancelar o "
-                                            "processo no botão \"Cancela\" para sair desse tela!"),
+        forms::ExibeMensagem(tr("Você deve confirmar no botão \"OK\" ou cancelar o "
+                                "processo no botão \"Cancela\" para sair desse tela!"),
                              20);
         return;
     }

@@ -1,6 +1,7 @@
 #include "weighing/release/ReleaseAuthorisation.h"
 
 #include "db/Query.h"
+#include "shared/Translation.h"
 
 namespace weighing {
 
@@ -55,7 +56,8 @@ QString releaseRefusal(const ReleaseLogin &login)
 {
     if (login.connected && login.mayRelease)
         return {};
-    return login.connected ? kMsgSemPermissaoLiberacao : kMsgSenhaIncorreta;
+    return shared::translatedMessage(login.connected ? kMsgSemPermissaoLiberacao
+                                                     : kMsgSenhaIncorreta);
 }
 
 } // namespace weighing

@@ -40,8 +40,8 @@ private:
 QString releaseRefusal(const ReleaseLogin &login);
 
 inline const QString kMsgSemPermissaoLiberacao =
-    QStringLiteral("Usuário sem permissão para liberação!");
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Usuário sem permissão para liberação!"));
 inline const QString kMsgSenhaIncorreta =
-    QStringLiteral("Senha incorreta ou usuário sem permissão.");
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Senha incorreta ou usuário sem permissão."));
 
 } // namespace weighing

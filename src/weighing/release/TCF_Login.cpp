@@ -15,11 +15,11 @@ TCF_Login::TCF_Login(db::Database &main, QWidget *parent) : forms::TFilter5(pare
     Image1 = new QLabel(clientArea());
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(48, 48));
-    Label1 = new QLabel(QStringLiteral("Digite o nome e a Senha do Usuário"), clientArea());
+    Label1 = new QLabel(tr("Digite o nome e a Senha do Usuário"), clientArea());
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Usuário"), clientArea());
+    Label2 = new QLabel(tr("Usuário"), clientArea());
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(QStringLiteral("Senha"), clientArea());
+    Label3 = new QLabel(tr("Senha"), clientArea());
     Label3->setObjectName(QStringLiteral("Label3"));
     Edit1 = new QLineEdit(clientArea());
     Edit1->setObjectName(QStringLiteral("Edit1"));

@@ -21,7 +21,7 @@ TF_LoginLiberacaoPesagemDesossa::TF_LoginLiberacaoPesagemDesossa(db::Database &m
     : TCF_Login(main, parent)
 {
     setObjectName(QStringLiteral("F_LoginLiberacaoPesagemDesossa"));
-    setWindowTitle(QStringLiteral("Login para Liberação"));
+    setWindowTitle(tr("Login para Liberação"));
 }
 
 void TF_LoginLiberacaoPesagemDesossa::showEvent(QShowEvent *event)

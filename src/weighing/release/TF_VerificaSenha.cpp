@@ -26,7 +26,7 @@ TF_VerificaSenha::TF_VerificaSenha(db::Database &main, QWidget *parent)
       m_main(main)
 {
     setObjectName(QStringLiteral("F_VerificaSenha"));
-    setWindowTitle(QStringLiteral("Login"));
+    setWindowTitle(tr("Login"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setKeyPreview(false);
@@ -36,16 +36,16 @@ TF_VerificaSenha::TF_VerificaSenha(db::Database &main, QWidget *parent)
     Image1 = new QLabel(clientArea());
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(48, 48));
-    Label1 = new QLabel(QStringLiteral("Digite o nome do usuário e a senha"), clientArea());
+    Label1 = new QLabel(tr("Digite o nome do usuário e a senha"), clientArea());
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Usuário"), clientArea());
+    Label2 = new QLabel(tr("Usuário"), clientArea());
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(QStringLiteral("Senha"), clientArea());
+    Label3 = new QLabel(tr("Senha"), clientArea());
     Label3->setObjectName(QStringLiteral("Label3"));
     Usuario = new QLineEdit(clientArea());
     Usuario->setObjectName(QStringLiteral("Usuario"));
     Senha = new QLineEdit(clientArea());
-    Senha->setObjectName(QStringLiteral("Senha"));
+    Senha->setObjectName(tr("Senha"));
     Senha->setEchoMode(QLineEdit::Password);
     grade->addWidget(Image1, 0, 0, 3, 1, Qt::AlignTop);
     grade->addWidget(Label1, 0, 1, 1, 2);

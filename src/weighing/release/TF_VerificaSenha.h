@@ -46,6 +46,7 @@ private:
     db::Database &m_main;
 };
 
-inline const QString kMsgSenhaNaoConfere = QStringLiteral("Senha e usuário não combinam !");
+inline const QString kMsgSenhaNaoConfere =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Senha e usuário não combinam !"));
 
 } // namespace weighing

@@ -4,6 +4,8 @@
 #include "weighing/reversals/Reversal.h"
 #include "weighing/reversals/ReversalStatements.h"
 
+#include <QCoreApplication>
+
 namespace weighing::reversals {
 
 namespace {
@@ -39,14 +41,18 @@ TEtiqueta daPesagem(const LastWeighing &p)
 
 QString msgLoteNaoEncontrado(qint64 numeroPesagem)
 {
-    return QStringLiteral("O lote de matéria-prima da pesagem %1 não foi encontrado. Nada foi "
-                          "estornado.")
+    return QCoreApplication::translate(
+               "weighing::reversals::LastWeighing",
+               "O lote de matéria-prima da pesagem %1 não foi encontrado. Nada foi "
+               "estornado.")
         .arg(numeroPesagem);
 }
 
 QString msgCaixaNaoEncontrada(const QString &numeroCaixa, const QString &gancheira)
 {
-    return QStringLiteral("A caixa %1 da gancheira %2 não foi encontrada. Nada foi estornado.")
+    return QCoreApplication::translate(
+               "weighing::reversals::LastWeighing",
+               "A caixa %1 da gancheira %2 não foi encontrada. Nada foi estornado.")
         .arg(numeroCaixa, gancheira);
 }
 

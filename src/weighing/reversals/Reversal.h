@@ -16,8 +16,8 @@ namespace weighing::reversals {
 
 // A reversal never joins a transaction it did not begin (a hook rack or a pallet held open, or
 // the host's): it would commit their work with its own.
-inline const QString kMsgTransacaoAbertaEstorno =
-    QStringLiteral("Existe uma transação aberta nesta conexão. Conclua-a antes de estornar.");
+inline const QString kMsgTransacaoAbertaEstorno = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "Existe uma transação aberta nesta conexão. Conclua-a antes de estornar."));
 
 // A reversal that must not run, with the operator's text; nothing was changed.
 class ReversalRefused : public std::runtime_error

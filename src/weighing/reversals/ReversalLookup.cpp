@@ -6,6 +6,8 @@
 #include "weighing/reversals/Reversal.h"
 #include "weighing/reversals/ReversalStatements.h"
 
+#include <QCoreApplication>
+
 namespace weighing::reversals {
 
 namespace {
@@ -65,9 +67,10 @@ TEtiqueta daLinha(const db::Query &q)
 
 QString msgCaixaDeGancheira(const QString &gancheira)
 {
-    return QStringLiteral("A Etiqueta lida pertence à Gancheira ") + gancheira +
-           QStringLiteral(".") + u'\r' +
-           QStringLiteral("Para estornar informe a etiqueta da Gancheira!");
+    return QCoreApplication::translate("weighing::reversals::ReversalLookup",
+                                       "A Etiqueta lida pertence à Gancheira %1.\rPara estornar "
+                                       "informe a etiqueta da Gancheira!")
+        .arg(gancheira);
 }
 
 ReversalLookup::ReversalLookup(db::Database &db, qint64 codigoEmpresa, qint64 idOrdemProducao,

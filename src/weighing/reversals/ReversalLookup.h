@@ -43,9 +43,10 @@ struct LookupResult
     LabelDetails detalhes;
 };
 
-inline const QString kMsgEtiquetaNaoEncontrada = QStringLiteral("Etiqueta não Encontrada !");
-inline const QString kMsgGancheiraNaoEncontradaNaPesagem =
-    QStringLiteral("Etiqueta de Gancheira não encontrada nessa Pesagem !");
+inline const QString kMsgEtiquetaNaoEncontrada =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Etiqueta não Encontrada !"));
+inline const QString kMsgGancheiraNaoEncontradaNaPesagem = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Etiqueta de Gancheira não encontrada nessa Pesagem !"));
 inline constexpr int kFonteRecusaDialogo = 27;
 // "A Etiqueta lida pertence à Gancheira <rack>." CR "Para estornar informe a etiqueta da
 // Gancheira!"

@@ -52,17 +52,16 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(
       m_busca(busca)
 {
     setObjectName(QStringLiteral("F_PesagemDesossaDetalheEstorno"));
-    setWindowTitle(QStringLiteral("Informe o Número da Etiqueta...."));
+    setWindowTitle(tr("Informe o Número da Etiqueta...."));
     SpeedButton2->setText(QStringLiteral("<F5> &OK"));
-    SpeedButton1->setText(QStringLiteral("<F4> &Cancel"));
-    SpeedButton3 =
-        adicionaBotao(QStringLiteral("SpeedButton3"), QStringLiteral("<F8> Configurar"), {});
+    SpeedButton1->setText(tr("<F4> &Cancel"));
+    SpeedButton3 = adicionaBotao(QStringLiteral("SpeedButton3"), tr("<F8> Configurar"), {});
 
     auto *principal = new QVBoxLayout(clientArea());
     auto *forma = new QHBoxLayout;
-    rbLeitor = new QRadioButton(QStringLiteral("Leitor"), clientArea());
+    rbLeitor = new QRadioButton(tr("Leitor"), clientArea());
     rbLeitor->setObjectName(QStringLiteral("rbLeitor"));
-    rbManual = new QRadioButton(QStringLiteral("Manual"), clientArea());
+    rbManual = new QRadioButton(tr("Manual"), clientArea());
     rbManual->setObjectName(QStringLiteral("rbManual"));
     m_forma = new QButtonGroup(this);
     m_forma->addButton(rbLeitor);
@@ -80,17 +79,16 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(
     principal->addWidget(edtEtiqueta);
 
     auto *detalhes = new QFormLayout;
-    lblProduto = detalhe(clientArea(), detalhes, "lblProduto", QStringLiteral("Produto"));
-    lblLote = detalhe(clientArea(), detalhes, "lblLote", QStringLiteral("Lote"));
-    lblDataProducao = detalhe(clientArea(), detalhes, "lblDataProducao", QStringLiteral("Data"));
-    lblQuantidade = detalhe(clientArea(), detalhes, "lblQuantidade", QStringLiteral("Quantidade"));
-    lblCaixa = detalhe(clientArea(), detalhes, "lblCaixa", QStringLiteral("Caixa"));
-    lblPesoBruto = detalhe(clientArea(), detalhes, "lblPesoBruto", QStringLiteral("Peso Bruto"));
-    lblTara = detalhe(clientArea(), detalhes, "lblTara", QStringLiteral("Tara"));
-    lblPesoLiquido =
-        detalhe(clientArea(), detalhes, "lblPesoLiquido", QStringLiteral("Peso Líquido"));
-    lblUsuario = detalhe(clientArea(), detalhes, "lblUsuario", QStringLiteral("Usuário"));
-    lblEtiqueta = detalhe(clientArea(), detalhes, "lblEtiqueta", QStringLiteral("Etiqueta"));
+    lblProduto = detalhe(clientArea(), detalhes, "lblProduto", tr("Produto"));
+    lblLote = detalhe(clientArea(), detalhes, "lblLote", tr("Lote"));
+    lblDataProducao = detalhe(clientArea(), detalhes, "lblDataProducao", tr("Data"));
+    lblQuantidade = detalhe(clientArea(), detalhes, "lblQuantidade", tr("Quantidade"));
+    lblCaixa = detalhe(clientArea(), detalhes, "lblCaixa", tr("Caixa"));
+    lblPesoBruto = detalhe(clientArea(), detalhes, "lblPesoBruto", tr("Peso Bruto"));
+    lblTara = detalhe(clientArea(), detalhes, "lblTara", tr("Tara"));
+    lblPesoLiquido = detalhe(clientArea(), detalhes, "lblPesoLiquido", tr("Peso Líquido"));
+    lblUsuario = detalhe(clientArea(), detalhes, "lblUsuario", tr("Usuário"));
+    lblEtiqueta = detalhe(clientArea(), detalhes, "lblEtiqueta", tr("Etiqueta"));
     principal->addLayout(detalhes);
 
     ComPort3 = new devices::ComPort(this);

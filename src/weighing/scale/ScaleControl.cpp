@@ -9,6 +9,7 @@
 #include "devices/Rotinas.h"
 #include "devices/ScaleSettings.h"
 #include "shared/Guard.h"
+#include "shared/Translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -105,7 +106,7 @@ ScaleControl::ScaleControl(station::StationState &estado, db::Database &db, int 
         if (bytesOnTheLine()) // the answer is there, only not read yet
             m_answerTimer->start();
         else
-            recusarLeitura(QString::fromUtf8(kMsgBalancaNaoRespondeu));
+            recusarLeitura(shared::translatedMessage(QString::fromUtf8(kMsgBalancaNaoRespondeu)));
     });
 }
 
@@ -343,7 +344,7 @@ bool ScaleControl::enviarComandoLeitura()
     else
         enviado = m_comPort && m_comPort->connected() && m_comPort->writeStr(comando);
     if (!enviado) {
-        recusarLeitura(QString::fromUtf8(kMsgPedidoNaoEnviado));
+        recusarLeitura(shared::translatedMessage(QString::fromUtf8(kMsgPedidoNaoEnviado)));
         return false;
     }
     m_aguardandoResposta = true;
@@ -428,15 +429,16 @@ void ScaleControl::lerQuadro(const QString &quadro, bool resposta)
     } catch (const std::exception &erro) {
         if (!generica)
             throw;
-        mostrarErro(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") +
-                    QString::fromUtf8(erro.what()));
+        mostrarErro(QCoreApplication::translate("weighing::ScaleControl",
+                                                "Erro na Rotina de Pesagem Genérica. Erro:%1")
+                        .arg(QString::fromUtf8(erro.what())));
         m_estado.Nova_Pesagem = false;
         return;
     }
     if (resposta) {
         // Only an answer that was read is confirmed: never the weight of an earlier one.
         if (!lido)
-            recusarLeitura(QString::fromUtf8(kMsgRespostaIlegivel));
+            recusarLeitura(shared::translatedMessage(QString::fromUtf8(kMsgRespostaIlegivel)));
         else if (m_g.B_ConfirmaClick)
             m_g.B_ConfirmaClick(m_pacote);
         return;
@@ -555,10 +557,11 @@ void ScaleControl::showTrouble()
     // Told only where the scale matters: the entry modes that weigh on it.
     const bool mostrar =
         m_trouble != LinkTrouble::None && station::modoComBalanca(m_estado.formaEntrada);
-    m_w.lblScaleStatus->setText(mostrar ? QString::fromUtf8(m_trouble == LinkTrouble::Lost
-                                                                ? kMsgBalancaSemComunicacao
-                                                                : kMsgBalancaSilenciosa)
-                                        : QString());
+    m_w.lblScaleStatus->setText(
+        mostrar ? shared::translatedMessage(QString::fromUtf8(m_trouble == LinkTrouble::Lost
+                                                                  ? kMsgBalancaSemComunicacao
+                                                                  : kMsgBalancaSilenciosa))
+                : QString());
     m_w.lblScaleStatus->setVisible(mostrar);
     showState();
 }
@@ -619,8 +622,8 @@ void ScaleControl::mostrarErro(const QString &texto)
         return;
     }
     QWidget *janela = m_w.Edit2 ? m_w.Edit2->window() : nullptr;
-    QMessageBox caixa(QMessageBox::Critical, QStringLiteral("Erro"), texto, QMessageBox::Ok,
-                      janela);
+    QMessageBox caixa(QMessageBox::Critical, QCoreApplication::translate("forms", "Erro"),
+                      shared::translatedMessage(texto), QMessageBox::Ok, janela);
     caixa.exec();
 }
 

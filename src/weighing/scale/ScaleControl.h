@@ -81,16 +81,18 @@ struct ScaleHooks
 };
 
 // What the operator is told about the scale's link and its on-demand readings.
-inline const char *const kMsgBalancaSemComunicacao =
-    "Balança sem comunicação. Verifique o cabo e a conexão da balança.";
-inline const char *const kMsgBalancaSilenciosa =
-    "A balança não está enviando pesos. Verifique se ela está ligada.";
-inline const char *const kMsgPedidoNaoEnviado =
-    "Não foi possível pedir o peso à balança: ela está sem comunicação.";
-inline const char *const kMsgBalancaNaoRespondeu =
-    "A balança não respondeu ao pedido de peso. Nada foi gravado: peça o peso novamente.";
-inline const char *const kMsgRespostaIlegivel =
-    "A resposta da balança não pôde ser lida. Nada foi gravado: peça o peso novamente.";
+inline const char *const kMsgBalancaSemComunicacao = QT_TRANSLATE_NOOP(
+    "Messages", "Balança sem comunicação. Verifique o cabo e a conexão da balança.");
+inline const char *const kMsgBalancaSilenciosa = QT_TRANSLATE_NOOP(
+    "Messages", "A balança não está enviando pesos. Verifique se ela está ligada.");
+inline const char *const kMsgPedidoNaoEnviado = QT_TRANSLATE_NOOP(
+    "Messages", "Não foi possível pedir o peso à balança: ela está sem comunicação.");
+inline const char *const kMsgBalancaNaoRespondeu = QT_TRANSLATE_NOOP(
+    "Messages",
+    "A balança não respondeu ao pedido de peso. Nada foi gravado: peça o peso novamente.");
+inline const char *const kMsgRespostaIlegivel = QT_TRANSLATE_NOOP(
+    "Messages",
+    "A resposta da balança não pôde ser lida. Nada foi gravado: peça o peso novamente.");
 
 // The colours of the net weight display (on the display's dark background).
 QColor corDoPeso(station::WeightColour cor);

@@ -4,6 +4,8 @@
 #include "db/Value.h"
 #include "weighing/state/StationTares.h"
 
+#include <QCoreApplication>
+
 namespace weighing::station {
 namespace {
 
@@ -300,18 +302,20 @@ QString recusaFormaEntrada(int forma, const devices::TParametrizacaoPeriferico &
                            const QString &nomeEstacao)
 {
     const bool comBalanca = modoComBalanca(forma);
+    // The setting named as a phrase of its own, translated with the sentence it sits in.
     const auto texto = [&nomeEstacao](const char *oQue) {
-        return QStringLiteral("Terminal: ") + nomeEstacao +
-               QStringLiteral(". É necessário configurar ") + QString::fromUtf8(oQue) +
-               QStringLiteral(" em Parâmetros de Produção!!");
+        return QCoreApplication::translate("weighing::station::ScaleReading",
+                                           "Terminal: %1. É necessário configurar %2 em Parâmetros "
+                                           "de Produção!!")
+            .arg(nomeEstacao, QCoreApplication::translate("weighing::station::ScaleReading", oQue));
     };
     if (p.PortaComunicacao.isEmpty() && p.balancaComunicacao == u"S" && comBalanca &&
         p.TerminalSemPortaSerial == 0)
-        return texto("a porta da Balança");
+        return texto(QT_TRANSLATE_NOOP("weighing::station::ScaleReading", "a porta da Balança"));
     if (p.balancaIP.isEmpty() && p.balancaComunicacao == u"I" && comBalanca)
-        return texto("o IP da Balança");
+        return texto(QT_TRANSLATE_NOOP("weighing::station::ScaleReading", "o IP da Balança"));
     if (p.PortaComunicacaoLeitor.isEmpty() && modoComLeitor(forma) && p.TipoLeitor != u"L")
-        return texto("a porta do Leitor");
+        return texto(QT_TRANSLATE_NOOP("weighing::station::ScaleReading", "a porta do Leitor"));
     return {};
 }
 

@@ -3,6 +3,7 @@
 // or pallet loop, a reversal). A scale frame, a key or a label that arrives meanwhile is
 // refused, never queued into the running path.
 
+#include <QCoreApplication>
 #include <QString>
 #include <utility>
 
@@ -58,7 +59,9 @@ public:
     // "Aguarde: <path> ainda está em andamento."
     QString refusal() const
     {
-        return QStringLiteral("Aguarde: %1 ainda está em andamento.").arg(m_path);
+        return QCoreApplication::translate("weighing::station::StationBusy",
+                                           "Aguarde: %1 ainda está em andamento.")
+            .arg(m_path);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "weighing/state/StationEntryModes.h"
 
+#include <QCoreApplication>
+
 namespace weighing::station {
 
 QString codigoFormaEntrada(int indice)
@@ -19,12 +21,12 @@ QString codigoFormaEntrada(int indice)
 QString descricaoFormaEntrada(const QString &codigo)
 {
     if (codigo == QLatin1String("M"))
-        return QStringLiteral("Manual");
+        return QCoreApplication::translate("weighing::station::StationEntryModes", "Manual");
     if (codigo == QLatin1String("L"))
-        return QStringLiteral("Leitor");
+        return QCoreApplication::translate("weighing::station::StationEntryModes", "Leitor");
     if (codigo == QLatin1String("A"))
-        return QStringLiteral("Leitor/Bal");
-    return QStringLiteral("Balança");
+        return QCoreApplication::translate("weighing::station::StationEntryModes", "Leitor/Bal");
+    return QCoreApplication::translate("weighing::station::StationEntryModes", "Balança");
 }
 
 int formaEntradaInicial(const QString &formaEntradaPadrao, bool temDataAbate)

@@ -70,20 +70,21 @@ struct HookRackTare
 HookRackTare taraAoMarcarGancheira(qint64 taraProduto, bool taraFixa, bool peloBotao,
                                    qint64 taraParametro);
 
-inline const QString kMsgGancheiraNegativa =
-    QStringLiteral("Valor da tara gancheira não pode ser menor que zero!");
-inline const QString kMsgCarretilhaNegativa =
-    QStringLiteral("Valor da tara carretilha não pode ser menor que zero!");
-inline const QString kMsgGancheiraProduto =
-    QStringLiteral("A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo "
-                   "com o produto informado!");
-inline const QString kMsgGancheiraFixa =
-    QStringLiteral("A tara da Gancheira foi fixada nos parâmetros com o valor atual!");
-inline const QString kMsgCarretilhaFixa =
-    QStringLiteral("A tara da Carretilha foi fixada nos parâmetros com o valor atual!");
-inline const QString kMsgInformeProduto = QStringLiteral("É Necessário informar o produto!");
+inline const QString kMsgGancheiraNegativa = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Valor da tara gancheira não pode ser menor que zero!"));
+inline const QString kMsgCarretilhaNegativa = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "Valor da tara carretilha não pode ser menor que zero!"));
+inline const QString kMsgGancheiraProduto = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo "
+                "com o produto informado!"));
+inline const QString kMsgGancheiraFixa = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "A tara da Gancheira foi fixada nos parâmetros com o valor atual!"));
+inline const QString kMsgCarretilhaFixa = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "A tara da Carretilha foi fixada nos parâmetros com o valor atual!"));
+inline const QString kMsgInformeProduto =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "É Necessário informar o produto!"));
 inline const QString kMsgSemTaraBalancim =
-    QStringLiteral("Produto não possui tara balancim cadastrada!");
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Produto não possui tara balancim cadastrada!"));
 
 // The refusal of a negative trolley or hook-rack tare (field exit and confirmation); empty
 // when both are 0 or more.

@@ -3,6 +3,7 @@
 #include "forms/FormParts.h"
 #include "forms/MessageBoxes.h"
 #include "forms/TNumEdit.h"
+#include "shared/Translation.h"
 #include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/confirmation/ConfirmationValues.h"
 #include "weighing/labelreading/TF_PesagemDesossaLeituraEtiqueta.h"
@@ -101,7 +102,8 @@ void StationLabelPort::erro(const QString &texto)
 
 void StationLabelPort::erroProcesso(const QString &texto)
 {
-    QMessageBox caixa(QMessageBox::Critical, kTituloErro, texto, QMessageBox::Ok, &m_e);
+    QMessageBox caixa(QMessageBox::Critical, shared::translatedMessage(kTituloErro),
+                      shared::translatedMessage(texto), QMessageBox::Ok, &m_e);
     caixa.exec();
 }
 
@@ -273,13 +275,13 @@ void StationLabelPort::habilitaAbrir()
 
 void StationLabelPort::pressionaAbrir()
 {
-    if (m_e.SpeedButton10->text() == kLegendaAbrir)
+    if (m_e.SpeedButton10->text() == legenda(kLegendaAbrir))
         m_e.SpeedButton10->click();
 }
 
 void StationLabelPort::abrePesagem()
 {
-    m_e.SpeedButton10->setText(kLegendaAbrir);
+    m_e.SpeedButton10->setText(legenda(kLegendaAbrir));
     m_e.SpeedButton10->setEnabled(true);
     m_e.SpeedButton10->click();
 }

@@ -1,5 +1,6 @@
 #include "weighing/station/StationLook.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QToolButton>
@@ -7,6 +8,14 @@
 #include <algorithm>
 
 namespace weighing::look {
+
+namespace {
+// A reason in the screen's language.
+QString motivo(const char *texto)
+{
+    return QCoreApplication::translate("weighing::look::StationLook", texto);
+}
+} // namespace
 
 QString estiloTecla(const QColor &cor)
 {
@@ -93,31 +102,30 @@ QString motivoTeclaIndisponivel(const QString &tecla, const KeyContext &c)
     if (c.ordemEncerrada)
         return motivoOrdemEncerrada();
     if (c.telaBloqueada)
-        return QStringLiteral("Esta ordem não pode ser pesada: só Sair está disponível.");
+        return motivo("Esta ordem não pode ser pesada: só Sair está disponível.");
     if (tecla == u"SpeedButton10") {
         if (c.entradaManual)
-            return QStringLiteral("Pesagem manual: digite o peso e confirme com F5.");
+            return motivo("Pesagem manual: digite o peso e confirme com F5.");
         if (c.comLeitor)
-            return QStringLiteral("Leia a etiqueta da matéria-prima: ela abre a pesagem.");
+            return motivo("Leia a etiqueta da matéria-prima: ela abre a pesagem.");
         return c.rendimento
-                   ? QStringLiteral("Informe um lote da família da ordem para abrir a pesagem.")
-                   : QStringLiteral("Informe o lote e o produto para abrir a pesagem.");
+                   ? motivo("Informe um lote da família da ordem para abrir a pesagem.")
+                   : motivo("Informe o lote e o produto para abrir a pesagem.");
     }
     if (tecla == u"B_Confirma")
-        return QStringLiteral("Não há peso novo para confirmar: espere o peso estável da peça.");
+        return motivo("Não há peso novo para confirmar: espere o peso estável da peça.");
     if (tecla == u"SpeedButton11")
-        return QStringLiteral("A ordem ainda não tem pesagens para estornar.");
+        return motivo("A ordem ainda não tem pesagens para estornar.");
     if (tecla == u"SpeedButton13")
-        return QStringLiteral("O lote não é escolhido nesta instalação.");
+        return motivo("O lote não é escolhido nesta instalação.");
     if (tecla == u"SpeedButton3")
-        return QStringLiteral("Nada a configurar nesta tela.");
-    return QStringLiteral("Indisponível neste momento.");
+        return motivo("Nada a configurar nesta tela.");
+    return motivo("Indisponível neste momento.");
 }
 
 QString motivoOrdemEncerrada()
 {
-    return QStringLiteral(
-        "Lote de matéria-prima da ordem encerrado: as teclas de pesagem não agem.");
+    return motivo("Lote de matéria-prima da ordem encerrado: as teclas de pesagem não agem.");
 }
 
 } // namespace weighing::look

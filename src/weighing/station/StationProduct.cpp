@@ -2,6 +2,8 @@
 
 #include "db/Query.h"
 
+#include <QCoreApplication>
+
 namespace weighing::station {
 
 namespace {
@@ -22,10 +24,21 @@ bool codigoNumerico(const QString &codigo)
     return true;
 }
 
-QString naoEMateriaPrima(const QString &prefixo, qint64 idTabelaPcp)
+QString produtoNaoEMateriaPrima(const QString &codigo, qint64 idTabelaPcp)
 {
-    return prefixo + QStringLiteral(" não está cadastrado como Matéria-Prima na OP ") +
-           QString::number(idTabelaPcp) + QStringLiteral("! Verifique!");
+    return QCoreApplication::translate("weighing::station::StationProduct",
+                                       "O Produto %1 não está cadastrado como Matéria-Prima na OP "
+                                       "%2! Verifique!")
+        .arg(codigo)
+        .arg(idTabelaPcp);
+}
+
+QString esteProdutoNaoEMateriaPrima(qint64 idTabelaPcp)
+{
+    return QCoreApplication::translate("weighing::station::StationProduct",
+                                       "Este Produto não está cadastrado como Matéria-Prima na OP "
+                                       "%1! Verifique!")
+        .arg(idTabelaPcp);
 }
 
 } // namespace
@@ -74,19 +87,19 @@ ProductCheck checaProduto(db::Database &db, const sql::ProductFilter &filtro, co
     if (ramos.isEmpty()) {
         r.recusa = ProductRefusal{kMsgProdutoNaoLocalizado};
     } else if (q.eof() || q.field(QStringLiteral("TOTAL")).asInteger() > 0) {
-        r.recusa = ProductRefusal{
-            naoEMateriaPrima(QStringLiteral("O Produto ") + codigo, filtro.idTabelaPcp), 20, true};
+        r.recusa = ProductRefusal{produtoNaoEMateriaPrima(codigo, filtro.idTabelaPcp), 20, true};
     } else if (filtro.versaoControleEstoque == 2) {
         // After a failed read on a keyboard reader the operator already saw why.
         if (!erroUSB)
-            r.recusa = ProductRefusal{
-                naoEMateriaPrima(QStringLiteral("Este Produto"), filtro.idTabelaPcp), 20, true};
+            r.recusa = ProductRefusal{esteProdutoNaoEMateriaPrima(filtro.idTabelaPcp), 20, true};
         else
             r.recusa = ProductRefusal{QString(), 20, true};
     } else {
         r.recusa = ProductRefusal{
-            QStringLiteral("Este Produto não pertence à Família ") + descricaoFamilia +
-                QStringLiteral(" ou não é o produto selecionado na Ordem de Produção!"),
+            QCoreApplication::translate("weighing::station::StationProduct",
+                                        "Este Produto não pertence à Família %1 ou não é o produto "
+                                        "selecionado na Ordem de Produção!")
+                .arg(descricaoFamilia),
             20};
     }
     return r;

@@ -37,7 +37,8 @@ struct ProductCheck
     std::optional<ProductRefusal> recusa; // neither: the field holds no product ("" or "0")
 };
 
-inline const QString kMsgProdutoNaoLocalizado = QStringLiteral("Produto não Localizado!");
+inline const QString kMsgProdutoNaoLocalizado =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Produto não Localizado!"));
 
 // The product of the field checked against the station's product search (the order's raw
 // materials, the family's materials, compositions and substitutes, as the filter says). With

@@ -1,11 +1,21 @@
 #include "weighing/station/StationRules.h"
 
+#include <QCoreApplication>
+
 namespace weighing::station {
+
+QString legenda(const QString &legendaF1)
+{
+    return QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe",
+                                       legendaF1.toUtf8().constData());
+}
 
 QString msgOrdemNaoIniciada(qint64 idTabelaPcp)
 {
-    return QStringLiteral("A Ordem de Produção ") + QString::number(idTabelaPcp) +
-           QStringLiteral(" não foi iniciada pelo Controle de Produção! ");
+    return QCoreApplication::translate("weighing::station::StationRules",
+                                       "A Ordem de Produção %1 não foi iniciada pelo Controle de "
+                                       "Produção! ")
+        .arg(idTabelaPcp);
 }
 
 F1Result acaoF1(const F1Context &c)

@@ -11,10 +11,14 @@ namespace weighing::station {
 
 enum class WeighingState { Closed, Open, ManualEntry, Blocked };
 
-inline const QString kLegendaAbrir = QStringLiteral("F1-&Abrir");
-inline const QString kLegendaEncerrar = QStringLiteral("F1-E&ncerrar");
-inline const QString kMsgLoteEncerrado =
-    QStringLiteral("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! ");
+inline const QString kLegendaAbrir =
+    QStringLiteral(QT_TRANSLATE_NOOP("weighing::TCF_PesagemDesossaDetalhe", "F1-&Abrir"));
+inline const QString kLegendaEncerrar =
+    QStringLiteral(QT_TRANSLATE_NOOP("weighing::TCF_PesagemDesossaDetalhe", "F1-E&ncerrar"));
+// The F1 caption as the key shows it, in the active language (the key's state is read from it).
+QString legenda(const QString &legendaF1);
+inline const QString kMsgLoteEncerrado = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "));
 QString msgOrdemNaoIniciada(qint64 idTabelaPcp);
 
 // What F1 sees of the station and the board's current order.

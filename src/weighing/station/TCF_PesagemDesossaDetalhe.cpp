@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,18 +65,24 @@ TotalPanel painelTotal(QWidget *pai, const char *nome, const QString &titulo, co
     const auto n = [&](const char *base) {
         return (QString::fromLatin1(base) + sufixo).toLatin1();
     };
-    g->addWidget(new QLabel(QStringLiteral("Registrado"), p.painel), 0, 0);
-    g->addWidget(new QLabel(QStringLiteral("Restante"), p.painel), 1, 0);
+    g->addWidget(
+        new QLabel(QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "Registrado"),
+                   p.painel),
+        0, 0);
+    g->addWidget(
+        new QLabel(QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "Restante"),
+                   p.painel),
+        1, 0);
     p.qtdeRegistrada = rotulo(p.painel, n("lblQtdeRegistrada").constData(), QStringLiteral("0000"));
     p.unidadeRegistrada =
-        rotulo(p.painel, n("lblUnidadeRegistrada").constData(), QStringLiteral("PC"));
+        rotulo(p.painel, n("lblUnidadeRegistrada").constData(), QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "PC"));
     p.pesoRegistrado =
         rotulo(p.painel, n("lblPesoRegistrado").constData(), QStringLiteral("0.000"));
-    p.kgRegistrado = rotulo(p.painel, n("lblKgRegistrado").constData(), QStringLiteral("KG"));
+    p.kgRegistrado = rotulo(p.painel, n("lblKgRegistrado").constData(), QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "KG"));
     p.qtdeRestante = rotulo(p.painel, n("lblQtdeRestante").constData(), QStringLiteral("0000"));
-    p.unidadeRestante = rotulo(p.painel, n("lblUnidadeRestante").constData(), QStringLiteral("PC"));
+    p.unidadeRestante = rotulo(p.painel, n("lblUnidadeRestante").constData(), QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "PC"));
     p.pesoRestante = rotulo(p.painel, n("lblPesoRestante").constData(), QStringLiteral("0.000"));
-    p.kgRestante = rotulo(p.painel, n("lblKgRestante").constData(), QStringLiteral("KG"));
+    p.kgRestante = rotulo(p.painel, n("lblKgRestante").constData(), QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "KG"));
     int c = 1;
     for (QLabel *l : {p.qtdeRegistrada, p.unidadeRegistrada, p.pesoRegistrado, p.kgRegistrado})
         g->addWidget(l, 0, c++);
@@ -91,7 +98,7 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     : forms::TF_DetailGrid5(parent)
 {
     setObjectName(QStringLiteral("CF_PesagemDesossaDetalhe"));
-    setWindowTitle(QStringLiteral("Detalhes da Pesagem da Carcaça"));
+    setWindowTitle(tr("Detalhes da Pesagem da Carcaça"));
     setWindowState(Qt::WindowMaximized);
     // Keys big enough for gloves.
     setTamanhoBotoes(72, 64);
@@ -113,22 +120,21 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
         b->setFixedWidth(std::max(72, QFontMetrics(letra).horizontalAdvance(medida) + 20));
         return b;
     };
-    SpeedButton10 =
-        botao("SpeedButton10", QStringLiteral("F1-&Abrir"), QStringLiteral("F1-E&ncerrar"));
-    SpeedButton9 = botao("SpeedButton9", QStringLiteral("F2-P&roduto"));
-    SpeedButton8 = botao("SpeedButton8", QStringLiteral("F3-&Espécie"));
-    SpeedButton7 = botao("SpeedButton7", QStringLiteral("F4-&Tipif."));
-    B_Confirma = botao("B_Confirma", QStringLiteral("F5 - &Confirma"));
-    SpeedButton6 = botao("SpeedButton6", QStringLiteral("F6-&Qual."));
-    SpeedButton5 = botao("SpeedButton5", QStringLiteral("F7-Pe&so"));
-    SpeedButton4 = botao("SpeedButton4", QStringLiteral("F8-&Gancheira"));
-    SpeedButton2 = botao("SpeedButton2", QStringLiteral("F9-&Tara"));
-    SpeedButton11 = botao("SpeedButton11", QStringLiteral("F10-&Ultima"));
-    btnEstornarEtiquetas = botao("btnEstornarEtiquetas", QStringLiteral("Alt+F10-Et&iq."));
-    SpeedButton13 = botao("SpeedButton13", QStringLiteral("F11-&Lote"));
+    SpeedButton10 = botao("SpeedButton10", tr("F1-&Abrir"), tr("F1-E&ncerrar"));
+    SpeedButton9 = botao("SpeedButton9", tr("F2-P&roduto"));
+    SpeedButton8 = botao("SpeedButton8", tr("F3-&Espécie"));
+    SpeedButton7 = botao("SpeedButton7", tr("F4-&Tipif."));
+    B_Confirma = botao("B_Confirma", tr("F5 - &Confirma"));
+    SpeedButton6 = botao("SpeedButton6", tr("F6-&Qual."));
+    SpeedButton5 = botao("SpeedButton5", tr("F7-Pe&so"));
+    SpeedButton4 = botao("SpeedButton4", tr("F8-&Gancheira"));
+    SpeedButton2 = botao("SpeedButton2", tr("F9-&Tara"));
+    SpeedButton11 = botao("SpeedButton11", tr("F10-&Ultima"));
+    btnEstornarEtiquetas = botao("btnEstornarEtiquetas", tr("Alt+F10-Et&iq."));
+    SpeedButton13 = botao("SpeedButton13", tr("F11-&Lote"));
     pnlParar = cria<QWidget>(ToolBar1, "pnlParar");
     b_parar = forms::criaBotaoRapido(pnlParar, QStringLiteral("b_parar"),
-                                     QStringLiteral("Alt+F12-Parar"));
+                                     tr("Alt+F12-Parar"));
     b_parar->setAutoRaise(false);
     look::aplicaEstiloTecla(b_parar);
     b_parar->setMinimumHeight(64);
@@ -136,12 +142,12 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     pnlParar->layout()->setContentsMargins(0, 0, 0, 0);
     ToolBar1->layout()->addWidget(pnlParar);
     pnlParar->hide();
-    btnRetornarMateriaPrima = botao("btnRetornarMateriaPrima", QStringLiteral("Retornar M.P."));
-    btnImpressora = botao("btnImpressora", QStringLiteral("&Impressora"));
-    B_CarregarGRF = botao("B_CarregarGRF", QStringLiteral("&Carregar GRF"));
-    btnLeitor = botao("btnLeitor", QStringLiteral("&Leitor"));
+    btnRetornarMateriaPrima = botao("btnRetornarMateriaPrima", tr("Retornar M.P."));
+    btnImpressora = botao("btnImpressora", tr("&Impressora"));
+    B_CarregarGRF = botao("B_CarregarGRF", tr("&Carregar GRF"));
+    btnLeitor = botao("btnLeitor", tr("&Leitor"));
     btnLeitor->hide();
-    SpeedButton3 = botao("SpeedButton3", QStringLiteral("Configurar"));
+    SpeedButton3 = botao("SpeedButton3", tr("Configurar"));
     SpeedButton3->setEnabled(false); // nothing to set up here: its tooltip says so
 
     QWidget *area = clientArea();
@@ -157,23 +163,24 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
 
     // Order strip
     auto *ordem = new QHBoxLayout;
-    lblOrdemProducao = rotulo(area, "lblOrdemProducao", QStringLiteral("O.P.:"));
+    lblOrdemProducao = rotulo(area, "lblOrdemProducao", tr("O.P.:"));
     cmbOrdemProducao = cria<QComboBox>(area, "cmbOrdemProducao");
     cmbOrdemProducao->setMinimumWidth(380);
     txtOrdemProducao = rotulo(area, "txtOrdemProducao", QString());
-    lblTerminal = rotulo(area, "lblTerminal", QStringLiteral("Terminal"));
+    lblTerminal = rotulo(area, "lblTerminal", tr("Terminal"));
     txtTerminal = rotulo(area, "txtTerminal", QString());
-    lblFormaEntrada = rotulo(area, "lblFormaEntrada", QStringLiteral("Forma de Entrada"));
+    lblFormaEntrada = rotulo(area, "lblFormaEntrada", tr("Forma de Entrada"));
     cxRadioGroup1 = cria<QGroupBox>(area, "cxRadioGroup1");
     grupoFormaEntrada = new QButtonGroup(cxRadioGroup1);
     auto *modos = new QHBoxLayout(cxRadioGroup1);
     int indice = 0;
     for (auto [nome, texto, destino] :
-         {std::tuple{"rbBalanca", "Balança", &rbBalanca},
-          std::tuple{"rbManual", "Manual", &rbManual}, std::tuple{"rbLeitor", "Leitor", &rbLeitor},
-          std::tuple{"rbLeitorBalanca", "Leitor e Balança", &rbLeitorBalanca}}) {
+         {std::tuple{"rbBalanca", QT_TR_NOOP("Balança"), &rbBalanca},
+          std::tuple{"rbManual", QT_TR_NOOP("Manual"), &rbManual},
+          std::tuple{"rbLeitor", QT_TR_NOOP("Leitor"), &rbLeitor},
+          std::tuple{"rbLeitorBalanca", QT_TR_NOOP("Leitor e Balança"), &rbLeitorBalanca}}) {
         *destino = cria<QRadioButton>(cxRadioGroup1, nome);
-        (*destino)->setText(QString::fromUtf8(texto));
+        (*destino)->setText(tr(texto));
         grupoFormaEntrada->addButton(*destino, indice++);
         modos->addWidget(*destino);
     }
@@ -186,7 +193,7 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     Panel_Enderecamento = painel(area, "Panel_Enderecamento");
     DBLookupComboBox4 = cria<QComboBox>(Panel_Enderecamento, "DBLookupComboBox4");
     auto *endereco = new QHBoxLayout(Panel_Enderecamento);
-    endereco->addWidget(new QLabel(QStringLiteral("Endereçamento"), Panel_Enderecamento));
+    endereco->addWidget(new QLabel(tr("Endereçamento"), Panel_Enderecamento));
     endereco->addWidget(DBLookupComboBox4);
     ordem->addWidget(Panel_Enderecamento);
     ordem->addStretch(1);
@@ -200,11 +207,11 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     DBLookupComboBox1 = cria<QComboBox>(pnlDadosEspecie, "DBLookupComboBox1");
     DBLookupComboBox2 = cria<QComboBox>(pnlDadosEspecie, "DBLookupComboBox2");
     DBLookupComboBox3 = cria<QComboBox>(pnlDadosEspecie, "DBLookupComboBox3");
-    especie->addWidget(new QLabel(QStringLiteral("Espécie"), pnlDadosEspecie), 0, 0);
+    especie->addWidget(new QLabel(tr("Espécie"), pnlDadosEspecie), 0, 0);
     especie->addWidget(DBLookupComboBox1, 0, 1);
-    especie->addWidget(new QLabel(QStringLiteral("Tipificação"), pnlDadosEspecie), 1, 0);
+    especie->addWidget(new QLabel(tr("Tipificação"), pnlDadosEspecie), 1, 0);
     especie->addWidget(DBLookupComboBox2, 1, 1);
-    especie->addWidget(new QLabel(QStringLiteral("Qualidade"), pnlDadosEspecie), 2, 0);
+    especie->addWidget(new QLabel(tr("Qualidade"), pnlDadosEspecie), 2, 0);
     especie->addWidget(DBLookupComboBox3, 2, 1);
     campos->addWidget(pnlDadosEspecie, 0, 0, 1, 4);
 
@@ -212,7 +219,7 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     SpeedButton12 =
         forms::criaBotaoRapido(area, QStringLiteral("SpeedButton12"), QStringLiteral("..."));
     Label16 = rotulo(area, "Label16", QString());
-    campos->addWidget(new QLabel(QStringLiteral("Lote"), area), 1, 0);
+    campos->addWidget(new QLabel(tr("Lote"), area), 1, 0);
     campos->addWidget(Edit4, 1, 1);
     campos->addWidget(SpeedButton12, 1, 2);
     campos->addWidget(Label16, 1, 3);
@@ -220,19 +227,19 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     SpeedButton1 =
         forms::criaBotaoRapido(area, QStringLiteral("SpeedButton1"), QStringLiteral("..."));
     Label13 = rotulo(area, "Label13", QString());
-    campos->addWidget(new QLabel(QStringLiteral("Produto"), area), 2, 0);
+    campos->addWidget(new QLabel(tr("Produto"), area), 2, 0);
     campos->addWidget(Edit3, 2, 1);
     campos->addWidget(SpeedButton1, 2, 2);
     campos->addWidget(Label13, 2, 3);
     Edit1 = cria<QLineEdit>(area, "Edit1");
     Edit1->setReadOnly(true);
-    campos->addWidget(new QLabel(QStringLiteral("Número"), area), 3, 0);
+    campos->addWidget(new QLabel(tr("Número"), area), 3, 0);
     campos->addWidget(Edit1, 3, 1);
     Edit2 = cria<QLineEdit>(area, "Edit2");
     Edit2->setReadOnly(true);
     nEdtQtdManual = numero(area, "nEdtQtdManual", 0);
     nEdtQtdManual->setValue(1);
-    campos->addWidget(new QLabel(QStringLiteral("Peso"), area), 4, 0);
+    campos->addWidget(new QLabel(tr("Peso"), area), 4, 0);
     campos->addWidget(Edit2, 4, 1);
     campos->addWidget(nEdtQtdManual, 4, 3);
 
@@ -241,10 +248,10 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     Edit6 = cria<QLineEdit>(Panel_Etiqueta, "Edit6");
     Edit6->setEnabled(false);
     CheckBox2 = cria<QCheckBox>(Panel_Etiqueta, "CheckBox2");
-    CheckBox2->setText(QStringLiteral("F12 - Manual "));
-    btnOp = forms::criaBotaoRapido(Panel_Etiqueta, QStringLiteral("btnOp"), QStringLiteral("OP"));
+    CheckBox2->setText(tr("F12 - Manual "));
+    btnOp = forms::criaBotaoRapido(Panel_Etiqueta, QStringLiteral("btnOp"), tr("OP"));
     btnOp->hide();
-    etiqueta->addWidget(new QLabel(QStringLiteral("Etiqueta"), Panel_Etiqueta));
+    etiqueta->addWidget(new QLabel(tr("Etiqueta"), Panel_Etiqueta));
     etiqueta->addWidget(Edit6);
     etiqueta->addWidget(btnOp);
     etiqueta->addWidget(CheckBox2);
@@ -266,13 +273,13 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     Label8 = rotulo(pnlVisor, "Label8", QStringLiteral("0.000"));
     Label19 = rotulo(pnlVisor, "Label19", QStringLiteral("-0.000"));
     Label22 = rotulo(pnlVisor, "Label22", QStringLiteral("-0.000"));
-    const auto kg = [](QWidget *pai) { return new QLabel(QStringLiteral("kg"), pai); };
+    const auto kg = [this](QWidget *pai) { return new QLabel(tr("kg"), pai); };
     auto *kgLiquido = kg(pnlVisor);
     QFont medio = font();
     medio.setPointSize(16);
     medio.setBold(true);
     kgLiquido->setFont(medio);
-    auto *liquido = new QLabel(QStringLiteral("Líquido"), pnlVisor);
+    auto *liquido = new QLabel(tr("Líquido"), pnlVisor);
     visor->addWidget(liquido, 0, 0, 1, 2);
     visor->addWidget(Label22, 1, 0);
     visor->addWidget(kgLiquido, 1, 1, Qt::AlignBottom | Qt::AlignLeft);
@@ -286,7 +293,7 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     QList<QLabel *> menores;
     int linha = 1;
     for (auto [texto, valor] : {std::pair{"Bruto", Label8}, std::pair{"Tara", Label19}}) {
-        auto *nome = new QLabel(QString::fromUtf8(texto), pnlVisor);
+        auto *nome = new QLabel(tr(texto), pnlVisor);
         auto *unidade = kg(pnlVisor);
         valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lado->addWidget(nome, linha, 0);
@@ -297,25 +304,25 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     }
     visor->addLayout(lado, 0, 2, 2, 1);
     visor->setColumnStretch(0, 1);
-    Label28 = rotulo(pnlVisor, "Label28", QStringLiteral("Peso Confirmado!"));
+    Label28 = rotulo(pnlVisor, "Label28", tr("Peso Confirmado!"));
     look::estiloPesoConfirmado(Label28);
     Label28->hide();
     visor->addWidget(Label28, 2, 0, 1, 3);
     new look::WeightDisplayScaler(pnlVisor, Label22, menores);
     pesos->addWidget(pnlVisor, 0, 0, 1, 3);
-    lblBalanca = rotulo(Panel9, "lblBalanca", QStringLiteral("Balança"));
+    lblBalanca = rotulo(Panel9, "lblBalanca", tr("Balança"));
     cmbBalanca = cria<QComboBox>(Panel9, "cmbBalanca");
     b_Liga = cria<QToolButton>(Panel9, "b_Liga");
     b_Liga->setCheckable(true);
-    b_Liga->setText(QStringLiteral("Balança"));
+    b_Liga->setText(tr("Balança"));
     // The weighing options sit outside the weight panel, which manual weighing hides.
     CheckBox1 = cria<QCheckBox>(area, "CheckBox1");
-    CheckBox1->setText(QStringLiteral("&Pesagem Automática"));
+    CheckBox1->setText(tr("&Pesagem Automática"));
     ChkPesagemManual = cria<QCheckBox>(area, "ChkPesagemManual");
-    ChkPesagemManual->setText(QStringLiteral("Pesagem Manual"));
+    ChkPesagemManual->setText(tr("Pesagem Manual"));
     ChkPesagemManual->hide();
     lblAguardandoPesagem =
-        rotulo(Panel9, "lblAguardandoPesagem", QStringLiteral("Aguardando Pesagem ..."));
+        rotulo(Panel9, "lblAguardandoPesagem", tr("Aguardando Pesagem ..."));
     // The scale's link: not communicating, or silent (shown only then).
     lblScaleStatus = rotulo(Panel9, "lblScaleStatus", QString());
     lblScaleStatus->setWordWrap(true);
@@ -348,17 +355,17 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     // Tares keep the gram: a product tare of 1.250 kg is not rounded to 1.3.
     NumEdit1 = numero(pnlTaraGancheira, "NumEdit1", 3);
     cbGancheira = cria<QCheckBox>(pnlTaraGancheira, "cbGancheira");
-    cbGancheira->setText(QStringLiteral("Gancheira"));
+    cbGancheira->setText(tr("Gancheira"));
     SpinGancheira = cria<QSpinBox>(pnlTaraGancheira, "SpinGancheira");
     SpinGancheira->setMinimum(1);
-    lblGancheira = rotulo(pnlTaraGancheira, "lblGancheira", QStringLiteral("Tara Gancheira"));
+    lblGancheira = rotulo(pnlTaraGancheira, "lblGancheira", tr("Tara Gancheira"));
     edtTaraGancheira = numero(pnlTaraGancheira, "edtTaraGancheira", 3);
     chkBalancim = cria<QCheckBox>(pnlTaraGancheira, "chkBalancim");
-    chkBalancim->setText(QStringLiteral("Balancim"));
+    chkBalancim->setText(tr("Balancim"));
     edtTaraBalancim = numero(pnlTaraGancheira, "edtTaraBalancim", 3);
     edtTaraBalancim->setReadOnly(true);
     edtTaraBalancim->hide();
-    gancheira->addWidget(new QLabel(QStringLiteral("Tara Carretilha"), pnlTaraGancheira), 0, 0);
+    gancheira->addWidget(new QLabel(tr("Tara Carretilha"), pnlTaraGancheira), 0, 0);
     gancheira->addWidget(NumEdit1, 0, 1);
     gancheira->addWidget(cbGancheira, 1, 0);
     gancheira->addWidget(SpinGancheira, 1, 1);
@@ -377,15 +384,15 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     lblTaraVara = rotulo(pnlRecipienteIndustrial, "lblTaraVara", QStringLiteral("0.000"));
     lblTaraTotalRecipiente =
         rotulo(pnlRecipienteIndustrial, "lblTaraTotalRecipiente", QStringLiteral("0.000"));
-    recipiente->addWidget(new QLabel(QStringLiteral("Recipiente"), pnlRecipienteIndustrial), 0, 0);
+    recipiente->addWidget(new QLabel(tr("Recipiente"), pnlRecipienteIndustrial), 0, 0);
     recipiente->addWidget(cmbRecipienteIndustrial, 0, 1);
-    recipiente->addWidget(new QLabel(QStringLiteral("Varas"), pnlRecipienteIndustrial), 1, 0);
+    recipiente->addWidget(new QLabel(tr("Varas"), pnlRecipienteIndustrial), 1, 0);
     recipiente->addWidget(edtVaras, 1, 1);
-    recipiente->addWidget(new QLabel(QStringLiteral("Recipiente"), pnlRecipienteIndustrial), 2, 0);
+    recipiente->addWidget(new QLabel(tr("Recipiente"), pnlRecipienteIndustrial), 2, 0);
     recipiente->addWidget(lblTaraCarrinho, 2, 1);
-    recipiente->addWidget(new QLabel(QStringLiteral("Vara"), pnlRecipienteIndustrial), 3, 0);
+    recipiente->addWidget(new QLabel(tr("Vara"), pnlRecipienteIndustrial), 3, 0);
     recipiente->addWidget(lblTaraVara, 3, 1);
-    recipiente->addWidget(new QLabel(QStringLiteral("Total Tara"), pnlRecipienteIndustrial), 4, 0);
+    recipiente->addWidget(new QLabel(tr("Total Tara"), pnlRecipienteIndustrial), 4, 0);
     recipiente->addWidget(lblTaraTotalRecipiente, 4, 1);
     pnlRecipienteIndustrial->hide();
     direita->addWidget(pnlRecipienteIndustrial);
@@ -394,10 +401,9 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
 
     // Totals and the list
     auto *totais = new QHBoxLayout;
-    totalOP = painelTotal(area, "pnlTotalOP", QStringLiteral("O.P."), QStringLiteral("OP"));
-    totalProduto =
-        painelTotal(area, "pnlTotalProduto", QStringLiteral("Produto"), QStringLiteral("Produto"));
-    totalDia = painelTotal(area, "pnlTotalDia", QStringLiteral("Dia"), QStringLiteral("Dia"));
+    totalOP = painelTotal(area, "pnlTotalOP", tr("O.P."), QStringLiteral("OP"));
+    totalProduto = painelTotal(area, "pnlTotalProduto", tr("Produto"), QStringLiteral("Produto"));
+    totalDia = painelTotal(area, "pnlTotalDia", tr("Dia"), QStringLiteral("Dia"));
     for (const TotalPanel *p : {&totalOP, &totalProduto, &totalDia})
         totais->addWidget(p->painel);
     principal->addLayout(totais);

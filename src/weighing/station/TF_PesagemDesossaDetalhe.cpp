@@ -56,7 +56,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa &board, QWi
       m_db(board.database())
 {
     setObjectName(QStringLiteral("F_PesagemDesossaDetalhe"));
-    setWindowTitle(QStringLiteral("Detalhes Entrada Produção"));
+    setWindowTitle(tr("Detalhes Entrada Produção"));
     setDatabase(&m_db);
     // Weight texts are parsed with "." explicitly; the process locale is left alone.
     estado.vUltimoCodigoBarraConfirmado.clear();
@@ -226,8 +226,8 @@ void TF_PesagemDesossaDetalhe::FormShow()
     pnlMensagem->hide();
     m_modeloPrincipal->setHeaderData(8, Qt::Horizontal,
                                      ordem("OPERACAO").asString() == u"R"
-                                         ? QStringLiteral("Etiqueta Reprocesso")
-                                         : QStringLiteral("Etiqueta Rastreabilidade"));
+                                         ? tr("Etiqueta Reprocesso")
+                                         : tr("Etiqueta Rastreabilidade"));
     posicionaOrdem(); // step 30
     estado.nomeTerminal = m_board.NomeTerminal;
     AtualizaGrids();
@@ -421,9 +421,9 @@ bool TF_PesagemDesossaDetalhe::BuscarOpTendalAtiva()
         return true;
     TocarSom(1);
     mensagemGrande(
-        QStringLiteral("Não é possível iniciar/estornar a pesagem! ") + u'\r' +
-            QStringLiteral("Não existe Ordem de Produção Tendal ativa  para a empresa ") +
-            QString::number(empresa()) + QStringLiteral(" !"),
+        tr("Não é possível iniciar/estornar a pesagem! \rNão existe Ordem de Produção Tendal "
+           "ativa  para a empresa %1 !")
+            .arg(empresa()),
         27);
     return false;
 }

@@ -13,6 +13,7 @@
 #include "shared/ErrorText.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
+#include "shared/Translation.h"
 #include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/confirmation/ConfirmationChecks.h"
 #include "weighing/confirmation/ConfirmationOutcome.h"
@@ -92,7 +93,7 @@ bool TF_PesagemDesossaDetalhe::avisoPesagem(const QString &texto, int tamanho, q
     m_pesoAviso = peso;
     m_limitesAviso = limites;
     forms::TF_MensagensPesagemDesossa aviso(this);
-    aviso.Label1->setText(texto);
+    aviso.Label1->setText(shared::translatedMessage(texto));
     QFont fonte = aviso.Label1->font();
     fonte.setPointSize(tamanho);
     aviso.Label1->setFont(fonte);
@@ -104,7 +105,7 @@ bool TF_PesagemDesossaDetalhe::avisoPesagem(const QString &texto, int tamanho, q
 
 void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *sender)
 {
-    const StationBusy::Scope vez = ocupacao.enter(QStringLiteral("a confirmação anterior"));
+    const StationBusy::Scope vez = ocupacao.enter(tr("a confirmação anterior"));
     if (!vez) {
         mostraOcupada();
         return;
@@ -120,7 +121,7 @@ void TF_PesagemDesossaDetalhe::confirmacao(QObject *sender)
     const bool sobDemanda = balanca->parametroPeriferico.protocoloBalancaPrix == 1;
     if (sobDemanda && sender != balanca->ComDataPacketBalanca()) {
         // The operator asks: the scale is asked for a weight, which confirms when it arrives.
-        if (SpeedButton10->text() != kLegendaAbrir) {
+        if (SpeedButton10->text() != legenda(kLegendaAbrir)) {
             estado.Nova_Pesagem = true;
             estado.Pesando = false;
             balanca->enviarComandoLeitura();
@@ -440,8 +441,8 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
             estado.erroEtqGancheira = true;
         if (mostraFalha)
             mostraFalha();
-        QMessageBox caixa(QMessageBox::Critical, kTituloErro, resultado.mensagem, QMessageBox::Ok,
-                          this);
+        QMessageBox caixa(QMessageBox::Critical, shared::translatedMessage(kTituloErro),
+                          shared::translatedMessage(resultado.mensagem), QMessageBox::Ok, this);
         caixa.exec();
         break;
     }
@@ -449,8 +450,8 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
         for (const RecordedWeighing &g : std::as_const(resultado.gravadas))
             m_pesagensIncertas << g.idPesagemDesossa;
         m_etiquetasIncertas = resultado.etiquetasImpressas;
-        QMessageBox caixa(QMessageBox::Critical, kTituloErro, resultado.mensagem, QMessageBox::Ok,
-                          this);
+        QMessageBox caixa(QMessageBox::Critical, shared::translatedMessage(kTituloErro),
+                          shared::translatedMessage(resultado.mensagem), QMessageBox::Ok, this);
         caixa.exec();
         confereIncerta(); // an own connection may be back at once
         break;
@@ -477,9 +478,10 @@ bool TF_PesagemDesossaDetalhe::confereIncerta()
     m_pesagensIncertas.clear();
     m_etiquetasIncertas = 0;
     QMessageBox caixa(achadas->isEmpty() ? QMessageBox::Warning : QMessageBox::Information,
-                      kTituloErro, texto, QMessageBox::Ok, this);
+                      shared::translatedMessage(kTituloErro), shared::translatedMessage(texto),
+                      QMessageBox::Ok, this);
     caixa.exec();
-    passoAposGravar(!achadas->isEmpty(), QStringLiteral("a lista de pesagens não foi atualizada"),
+    passoAposGravar(!achadas->isEmpty(), tr("a lista de pesagens não foi atualizada"),
                     [this] { limpaEAtualiza(); });
     return true;
 }
@@ -562,9 +564,8 @@ WeighingData TF_PesagemDesossaDetalhe::dadosDaTela()
             const std::optional<labelreading::LabelRow> linha =
                 F_LeituraEtiqueta->qEtq.etiqueta(i + 1);
             if (!linha)
-                throw std::runtime_error(QStringLiteral("A etiqueta %1 da gancheira não foi lida.")
-                                             .arg(i + 1)
-                                             .toStdString());
+                throw std::runtime_error(
+                    tr("A etiqueta %1 da gancheira não foi lida.").arg(i + 1).toStdString());
             d.pecas.append(pecaEtiquetada(*linha, pesos[i], taras.value(i), especie));
         }
         return d;
@@ -746,9 +747,9 @@ void TF_PesagemDesossaDetalhe::fechaGravacao(bool gravada)
     }
     Edit6->clear();
     estado.CodBarra.clear();
-    passoAposGravar(gravada, QStringLiteral("a lista de pesagens não foi atualizada"),
+    passoAposGravar(gravada, tr("a lista de pesagens não foi atualizada"),
                     [this] { limpaEAtualiza(); });
-    passoAposGravar(gravada, QStringLiteral("a situação da ordem de produção não foi atualizada"),
+    passoAposGravar(gravada, tr("a situação da ordem de produção não foi atualizada"),
                     [this] { situacaoDaOrdem(); });
     if (balanca->parametroPeriferico.protocoloBalancaPrix == 1) {
         QThread::msleep(kEsperaBalancaMs);
@@ -765,7 +766,7 @@ void TF_PesagemDesossaDetalhe::passoAposGravar(bool gravada, const QString &oQue
     } catch (const shared::SilentAbort &) {
     } catch (const std::exception &e) {
         if (gravada) {
-            QMessageBox caixa(QMessageBox::Critical, kTituloErro,
+            QMessageBox caixa(QMessageBox::Critical, shared::translatedMessage(kTituloErro),
                               msgPesagemGravadaMas(oQueFalhou, shared::mensagemLegivel(m_db, e)),
                               QMessageBox::Ok, this);
             caixa.exec();
@@ -792,7 +793,7 @@ void TF_PesagemDesossaDetalhe::prontoParaProxima(bool nadaGravado, bool falhou)
         estado.Nova_Pesagem = true;
     } else if (forma == LeitorBalanca) {
         // The weighing closes; the next label opens the next one.
-        SpeedButton10->setText(kLegendaEncerrar);
+        SpeedButton10->setText(legenda(kLegendaEncerrar));
         SpeedButton10Click();
         SpeedButton10->setEnabled(false);
     }

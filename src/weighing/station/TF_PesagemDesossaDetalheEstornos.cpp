@@ -4,6 +4,8 @@
 // in weighing/reversals.
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
+#include <QCoreApplication>
+
 #include "devices/ComDataPacket.h"
 #include "devices/ComPort.h"
 #include "devices/Rotinas.h"
@@ -22,7 +24,8 @@ namespace weighing {
 
 namespace {
 
-const QString kCaminhoEstorno = QStringLiteral("o estorno");
+// Translated where it is shown (tr at the busy check).
+const char kCaminhoEstorno[] = QT_TRANSLATE_NOOP("weighing::TF_PesagemDesossaDetalhe", "o estorno");
 constexpr int kFonteRecusaEstorno = 20;
 
 } // namespace
@@ -37,7 +40,7 @@ void TF_PesagemDesossaDetalhe::ligaEstornos()
 
 void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
 {
-    const station::StationBusy::Scope vez = ocupacao.enter(kCaminhoEstorno);
+    const station::StationBusy::Scope vez = ocupacao.enter(tr(kCaminhoEstorno));
     if (!vez) {
         mostraOcupada();
         return;
@@ -76,7 +79,7 @@ void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
 
 void TF_PesagemDesossaDetalhe::SpeedButton11Click()
 {
-    const station::StationBusy::Scope vez = ocupacao.enter(kCaminhoEstorno);
+    const station::StationBusy::Scope vez = ocupacao.enter(tr(kCaminhoEstorno));
     if (!vez) {
         mostraOcupada();
         return;
@@ -85,12 +88,13 @@ void TF_PesagemDesossaDetalhe::SpeedButton11Click()
     // scale is only switched off.
     if (SpeedButton10->isEnabled()) {
         b_Liga->setChecked(false);
-        SpeedButton10->setText(station::kLegendaEncerrar);
+        SpeedButton10->setText(station::legenda(station::kLegendaEncerrar));
         SpeedButton10Click();
     } else {
         desligaBalanca();
     }
-    if (!forms::askYesNo(this, QStringLiteral("Deseja estornar a ultima pesagem?")))
+    if (!forms::askYesNo(this, QCoreApplication::translate("weighing::TF_PesagemDesossaDetalhe",
+                                                           "Deseja estornar a ultima pesagem?")))
         return;
 
     const qint64 local =
@@ -101,10 +105,9 @@ void TF_PesagemDesossaDetalhe::SpeedButton11Click()
     if (ultima) {
         const QString gancheira = reversals::gancheiraDaEtiqueta(m_db, ultima->etiqueta);
         if (!gancheira.isEmpty() &&
-            !forms::askYesNo(this, QStringLiteral("Esta etiqueta está na gancheira ") + gancheira +
-                                       QStringLiteral(". Serão estornadas todas as etiquetas "
-                                                      "desta gancheira.") +
-                                       u'\r' + QStringLiteral("Deseja continuar?")))
+            !forms::askYesNo(this, tr("Esta etiqueta está na gancheira %1. Serão estornadas "
+                                      "todas as etiquetas desta gancheira.\rDeseja continuar?")
+                                       .arg(gancheira)))
             return;
         try {
             etiquetas = reversals::etiquetasDaUltimaPesagem(m_db, *ultima, gancheira);

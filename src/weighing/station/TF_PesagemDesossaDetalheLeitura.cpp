@@ -5,6 +5,8 @@
 // an accepted label.
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
+#include <QCoreApplication>
+
 #include "devices/ComDataPacket.h"
 #include "devices/ComPort.h"
 #include "devices/Rotinas.h"
@@ -40,7 +42,9 @@ using shared::connectGuarded;
 
 namespace {
 
-const QString kCaminhoLeitura = QStringLiteral("a leitura de etiqueta");
+// Translated where it is shown (tr at the busy check).
+const char kCaminhoLeitura[] =
+    QT_TRANSLATE_NOOP("weighing::TF_PesagemDesossaDetalhe", "a leitura de etiqueta");
 
 // The reader's packet without the start and stop strings it is framed with.
 QString semMoldura(QString pacote, const QString &inicio, const QString &fim)
@@ -78,7 +82,7 @@ void TF_PesagemDesossaDetalhe::criaLeitura()
 void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QString &Str)
 {
     // A code that arrives while another path holds the station is refused, never queued.
-    const StationBusy::Scope vez = ocupacao.enter(kCaminhoLeitura);
+    const StationBusy::Scope vez = ocupacao.enter(tr(kCaminhoLeitura));
     if (!vez) {
         mostraOcupada();
         if (Sender != DataPacketLeitor && !m_lendoEtiqueta) {
@@ -158,8 +162,8 @@ void TF_PesagemDesossaDetalhe::digitaCodigoBarras()
 {
     QInputDialog caixa(this);
     caixa.setObjectName(QStringLiteral("InputBoxCodigoBarras"));
-    caixa.setWindowTitle(QStringLiteral("Entrada da Desossa - Código de Barras"));
-    caixa.setLabelText(QStringLiteral("Código de Barras:"));
+    caixa.setWindowTitle(tr("Entrada da Desossa - Código de Barras"));
+    caixa.setLabelText(tr("Código de Barras:"));
     caixa.setInputMode(QInputDialog::TextInput);
     if (caixa.exec() != QDialog::Accepted)
         return;
@@ -231,8 +235,8 @@ void TF_PesagemDesossaDetalhe::SpinGancheiraChange(int valor)
         if (CheckBox2->isChecked() && modoComLeitor(estado.formaEntrada) && leitorTeclado())
             estado.erroUSB = true;
         forms::ExibeMensagem(
-            QStringLiteral("Existem %1 Etiquetas da Rastreabilidade lidas!").arg(lista.count()) +
-                u'\r' + QStringLiteral("A quantidade mínima deve ser %1!").arg(lista.count()),
+            tr("Existem %1 Etiquetas da Rastreabilidade lidas!\rA quantidade mínima deve ser %1!")
+                .arg(lista.count()),
             25);
         const QSignalBlocker quieto(SpinGancheira);
         SpinGancheira->setValue(lista.qtd_registros);

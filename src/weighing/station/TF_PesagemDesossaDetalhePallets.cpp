@@ -8,6 +8,7 @@
 #include "shared/ErrorText.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
+#include "shared/Translation.h"
 #include "weighing/confirmation/ConfirmationChecks.h"
 #include "weighing/confirmation/ConfirmationOutcome.h"
 #include "weighing/confirmation/ConfirmationValues.h"
@@ -128,8 +129,9 @@ void TF_PesagemDesossaDetalhe::PesarPalletAgrupadoPorLote(qint64 peso)
         estado.v_erro = true;
     } catch (const std::exception &e) {
         estado.v_erro = true;
-        QMessageBox caixa(QMessageBox::Critical, kTituloErro,
-                          shared::mensagemLegivel(m_db, e) + u'\r' + kMsgProcessoCancelado,
+        QMessageBox caixa(QMessageBox::Critical, shared::translatedMessage(kTituloErro),
+                          shared::mensagemLegivel(m_db, e) + u'\r' +
+                              shared::translatedMessage(kMsgProcessoCancelado),
                           QMessageBox::Ok, this);
         caixa.exec();
     }
@@ -216,8 +218,9 @@ void TF_PesagemDesossaDetalhe::PesarPalletTendal(qint64 liquido)
         } catch (const std::exception &e) {
             escondeProgresso();
             estado.v_erro = true;
-            QMessageBox caixa(QMessageBox::Critical, kTituloErro,
-                              shared::mensagemLegivel(m_db, e) + u'\r' + kMsgProcessoCancelado,
+            QMessageBox caixa(QMessageBox::Critical, shared::translatedMessage(kTituloErro),
+                              shared::mensagemLegivel(m_db, e) + u'\r' +
+                                  shared::translatedMessage(kMsgProcessoCancelado),
                               QMessageBox::Ok, this);
             caixa.exec();
         }

@@ -224,9 +224,9 @@ void TF_PesagemDesossaDetalhe::aplicaGancheira(bool manterTara)
         // box goes back as it was.
         if (F_LeituraEtiqueta) {
             estado.alterandoGancheira = true;
-            mensagemGrande(QStringLiteral("Está iniciado a leitura de Etiquetas da "
-                                          "Rastreabilidade!\rTermine esse processo para poder "
-                                          "alterar a gancheira!"),
+            mensagemGrande(tr("Está iniciado a leitura de Etiquetas da "
+                              "Rastreabilidade!\rTermine esse processo para poder "
+                              "alterar a gancheira!"),
                            25);
             {
                 const QSignalBlocker quieto(cbGancheira);

@@ -56,7 +56,7 @@ private:
 
 void legenda(QToolButton *f1, bool abrir)
 {
-    f1->setText(abrir ? kLegendaAbrir : kLegendaEncerrar);
+    f1->setText(abrir ? station::legenda(kLegendaAbrir) : station::legenda(kLegendaEncerrar));
     look::aplicaEstiloTecla(f1, abrir ? QColor(0, 110, 0) : QColor(190, 0, 0));
 }
 
@@ -256,7 +256,7 @@ void TF_PesagemDesossaDetalhe::b_pararClick()
 {
     if (!b_parar->isVisible() || !pnlParar->isVisible())
         return;
-    if (SpeedButton10->text() == kLegendaEncerrar)
+    if (SpeedButton10->text() == legenda(kLegendaEncerrar))
         SpeedButton10->click();
     stops::TF_ControleParadaProducao *parada = m_board.F_ControleParadaProducao;
     parada->setIdTabelaPCP(ordem("ID_TABELA_PCP").asFloat());
@@ -269,7 +269,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
     F1Context c;
     c.botaoHabilitado = SpeedButton10->isEnabled();
     c.formaEntrada = estado.formaEntrada;
-    c.legendaAbrir = SpeedButton10->text() == kLegendaAbrir;
+    c.legendaAbrir = SpeedButton10->text() == legenda(kLegendaAbrir);
     c.utilizaControleProducao = estado.utiliza_controle_producao;
     c.situacaoOrdem = ordem("SITUACAO").asString();
     c.idTabelaPcp = ordem("ID_TABELA_PCP").asInteger();
@@ -434,8 +434,8 @@ void TF_PesagemDesossaDetalhe::Edit4Exit()
         return;
     }
     SpeedButton10->setEnabled(false);
-    forms::showError(this, QStringLiteral("Este Lote não pertence à Família ") +
-                               ordem("DESC_FAMILIA").asString() + QStringLiteral("!"));
+    forms::showError(
+        this, tr("Este Lote não pertence à Família %1!").arg(ordem("DESC_FAMILIA").asString()));
 }
 
 void TF_PesagemDesossaDetalhe::abreLookup(const QString &texto,

@@ -11,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,15 +97,17 @@ public:
 
 private:
     db::Query &m_q;
-    QStringList m_titulos{QStringLiteral("Produto"),
-                          QStringLiteral("Espécie"),
-                          QStringLiteral("Número"),
-                          QStringLiteral("Peso"),
-                          QStringLiteral("Tipificação"),
-                          QStringLiteral("Qualidade"),
-                          QStringLiteral("Lote"),
-                          QStringLiteral("Entrada"),
-                          QStringLiteral("Etiqueta Rastreabilidade")};
+    QStringList m_titulos{
+        QCoreApplication::translate("weighing::TF_PesagemDesossaDetalhe", "Produto"),
+        QCoreApplication::translate("weighing::TF_PesagemDesossaDetalhe", "Espécie"),
+        QCoreApplication::translate("weighing::TF_PesagemDesossaDetalhe", "Número"),
+        QCoreApplication::translate("weighing::TF_PesagemDesossaDetalhe", "Peso"),
+        QCoreApplication::translate("weighing::TF_PesagemDesossaDetalhe", "Tipificação"),
+        QCoreApplication::translate("weighing::TF_PesagemDesossaDetalhe", "Qualidade"),
+        QCoreApplication::translate("weighing::TF_PesagemDesossaDetalhe", "Lote"),
+        QCoreApplication::translate("weighing::TF_PesagemDesossaDetalhe", "Entrada"),
+        QCoreApplication::translate("weighing::TF_PesagemDesossaDetalhe",
+                                    "Etiqueta Rastreabilidade")};
 };
 
 } // namespace
@@ -180,7 +183,7 @@ void TF_PesagemDesossaDetalhe::totaisVisiveis()
     const QString unidade =
         v.unidadeDoProduto && Q_Total.isOpen() && !Q_Total.eof()
             ? Q_Total.field(QStringLiteral("UNIDADE_REGISTRADA_PRODUTO")).asString()
-            : QStringLiteral("KG");
+            : QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "KG");
     totalProduto.kgRegistrado->setText(unidade);
     totalProduto.kgRestante->setText(unidade);
 }

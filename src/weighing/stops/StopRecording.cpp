@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include <QCoreApplication>
+
 namespace weighing::stops {
 
 namespace {
@@ -35,7 +37,10 @@ void alteraParada(db::Database &db, qint64 id, const QString &operador, const QD
     q.setParam(QStringLiteral("ID_CATEGORIA_PARADA_MOTIVO"), chaveOuNulo(motivo));
     q.setParam(QStringLiteral("OLD_ID_CONTROLE_PARADA_PRODUCAO"), id);
     if (q.execSql() != 1)
-        throw std::runtime_error(QStringLiteral("Parada %1 não encontrada.").arg(id).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("weighing::stops::StopRecording",
+                                                             "Parada %1 não encontrada.")
+                                     .arg(id)
+                                     .toStdString());
     transacao.commit();
 }
 

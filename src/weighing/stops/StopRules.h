@@ -50,11 +50,14 @@ private:
 QString formataCronometro(qint64 segundos);
 
 inline const QString kMsgSemOrdemAtiva =
-    QStringLiteral("ATENÇÃO! Não existe Ordem de Produção Ativa.");
-inline const QString kMsgErroInsercao = QStringLiteral("Erro na inserção da Parada!");
-inline const QString kMsgMotivoObrigatorio =
-    QStringLiteral("ATENÇÃO! É obrigatório informar o motivo da parada!");
-inline const QString kMsgErroGravarMotivo = QStringLiteral("Erro ao gravar o motivo da parada!");
-inline const QString kPerguntaLogoff = QStringLiteral("Confirma o Logoff da Aplicação?");
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "ATENÇÃO! Não existe Ordem de Produção Ativa."));
+inline const QString kMsgErroInsercao =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Erro na inserção da Parada!"));
+inline const QString kMsgMotivoObrigatorio = QStringLiteral(
+    QT_TRANSLATE_NOOP("Messages", "ATENÇÃO! É obrigatório informar o motivo da parada!"));
+inline const QString kMsgErroGravarMotivo =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Erro ao gravar o motivo da parada!"));
+inline const QString kPerguntaLogoff =
+    QStringLiteral(QT_TRANSLATE_NOOP("Messages", "Confirma o Logoff da Aplicação?"));
 
 } // namespace weighing::stops

@@ -70,7 +70,7 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(db::Database &database, QWi
     : forms::TF_Single_Form5(parent), m_db(database), m_ociosidade(std::move(relogio))
 {
     setObjectName(QStringLiteral("F_ControleParadaProducao"));
-    setWindowTitle(QStringLiteral("Controle Parada Produção"));
+    setWindowTitle(tr("Controle Parada Produção"));
     setWindowFlag(Qt::FramelessWindowHint);
     montaTela();
 
@@ -118,24 +118,23 @@ void TF_ControleParadaProducao::montaTela()
     branco.setColor(QPalette::Window, Qt::white);
     faixa->setPalette(branco);
     auto *botoes = new QVBoxLayout(faixa);
-    B_Sair->setText(QStringLiteral("&Voltar"));
-    B_Sair->setToolTip(QStringLiteral("Voltar"));
+    B_Sair->setText(tr("&Voltar"));
+    B_Sair->setToolTip(tr("Voltar"));
     botoes->addWidget(B_Sair);
     botoes->addStretch(1);
-    B_Logoff = forms::criaBotaoRapido(faixa, QStringLiteral("B_Logoff"), QStringLiteral("&Logoff"),
-                                      QStringLiteral("Logoff na aplicação"));
+    B_Logoff = forms::criaBotaoRapido(faixa, QStringLiteral("B_Logoff"), tr("&Logoff"),
+                                      tr("Logoff na aplicação"));
     B_Logoff->setFixedSize(70, 26);
     botoes->addWidget(B_Logoff);
     principal->addWidget(faixa);
 
     auto *corpo = new QVBoxLayout;
     principal->addLayout(corpo, 1);
-    lblTitulo = rotulo(clientArea(), "lblTitulo", QStringLiteral("Estação de Trabalho Parada"), 28,
-                       true, Qt::yellow);
+    lblTitulo =
+        rotulo(clientArea(), "lblTitulo", tr("Estação de Trabalho Parada"), 28, true, Qt::yellow);
     corpo->addWidget(lblTitulo, 0, Qt::AlignHCenter);
     auto *desde = new QHBoxLayout;
-    lblParadoDesde =
-        rotulo(clientArea(), "lblParadoDesde", QStringLiteral("Parado desde"), 16, false);
+    lblParadoDesde = rotulo(clientArea(), "lblParadoDesde", tr("Parado desde"), 16, false);
     lblDataInicial = rotulo(clientArea(), "lblDataInicial", QString(), 16, true);
     desde->addStretch(1);
     desde->addWidget(lblParadoDesde);
@@ -166,10 +165,9 @@ void TF_ControleParadaProducao::montaTela()
         rodape->addWidget(valor, linha, 1);
         return valor;
     };
-    lblLinhaProducao = linhaRodape(0, "lblLinhaProducao", QStringLiteral("Linha de Produção"));
-    lblEstacaoTrabalho =
-        linhaRodape(1, "lblEstacaoTrabalho", QStringLiteral("Estação de Trabalho"));
-    lblOperador = linhaRodape(2, "lblOperador", QStringLiteral("Operador"));
+    lblLinhaProducao = linhaRodape(0, "lblLinhaProducao", tr("Linha de Produção"));
+    lblEstacaoTrabalho = linhaRodape(1, "lblEstacaoTrabalho", tr("Estação de Trabalho"));
+    lblOperador = linhaRodape(2, "lblOperador", tr("Operador"));
     rodape->setColumnStretch(1, 1);
     corpo->addLayout(rodape);
 }
