@@ -103,6 +103,10 @@ GRANT USAGE ON SEQUENCE kolva_pec.sq_pesagem_desossa_saida_auto, kolva_ven.sq_it
 GRANT UPDATE (segunda_via) ON kolva_pcp.lote_entrada TO kolva_operador;
 GRANT INSERT ON kolva_pcp.segunda_via TO kolva_operador;
 GRANT USAGE ON SEQUENCE kolva_pcp.sq_segunda_via TO kolva_operador;
+-- Raw-material returns: a return row and the lot it creates are added (the lot with the rights
+-- above); a return's reversal deletes its row and its lot (the lot's deletion is granted above).
+GRANT INSERT, DELETE ON kolva_pec.entrada_desossa_retorno TO kolva_operador;
+GRANT USAGE ON SEQUENCE kolva_pec.sq_entrada_desossa_retorno TO kolva_operador;
 -- Sequences are drawn from (nextval), never set.
 GRANT USAGE ON SEQUENCE kolva_pec.sq_pesagem_desossa, kolva_pec.sq_pesagem_desossa_log,
                         kolva_pec.sq_pesagem_desossa_capote, kolva_pcp.sq_lote_entrada,

@@ -101,6 +101,11 @@ TEST_F(Rights, OperatorsAndSupervisorsRecordTheirWorkAndChangeNothingElse)
         {"stamp a quartering as reversed",
          "UPDATE kolva_pcp.quarteio SET usuario_estorno = current_user WHERE false", kPermitido},
         {"move a quartering's weight", "UPDATE kolva_pcp.quarteio SET peso = 1", kNegado},
+        // a return reversal deletes the return row; a return's weight is never rewritten
+        {"delete a raw-material return", "DELETE FROM kolva_pec.entrada_desossa_retorno",
+         kPermitido},
+        {"change a return's weight",
+         "UPDATE kolva_pec.entrada_desossa_retorno SET peso_retorno = 1", kNegado},
         {"rewrite the replication queue", "DELETE FROM kolva.log_replicacao", kNegado},
     };
     for (const QString &login : {operador, supervisor}) {

@@ -16,6 +16,7 @@
 #include "weighing/labelreading/TF_PesagemDesossaLeituraEtiqueta.h"
 #include "weighing/state/StationTares.h"
 #include "weighing/station/StationLabelPort.h"
+#include "weighing/station/StationReturn.h"
 #include "weighing/station/StationRules.h"
 #include "weighing/station/StationScreenRules.h"
 #include "weighing/station/StationScreenStatements.h"
@@ -75,6 +76,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa &board, QWi
     criaBalanca();
     ligaConfirmacao();
     ligaEstornos();
+    ligaRetornoMateriaPrima(*this);
     criaProgresso();
 }
 
