@@ -3,14 +3,16 @@
 // box); without one the warning goes to the log. Tests install their own to read the texts.
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 namespace devices {
 
 // Caption of the warning boxes of the port routines.
-inline const char *const kTituloAdvertencia = ".:: Advertência ::.";
+inline const char *const kTituloAdvertencia =
+    QT_TRANSLATE_NOOP("devices::Rotinas", ".:: Advertência ::.");
 // Caption of the plain warning dialogs (scale not found, no scale configured).
-inline const char *const kTituloAviso = "Aviso";
+inline const char *const kTituloAviso = QT_TRANSLATE_NOOP("devices::Rotinas", "Aviso");
 
 using WarningHandler = std::function<void(const QString &caption, const QString &text)>;
 

@@ -8,6 +8,8 @@
 
 #include "db/Query.h"
 
+#include <QCoreApplication>
+
 namespace devices {
 
 QList<QObject *> criarListaDeBalancas(db::Database &db, int codigoEmpresa,
@@ -19,7 +21,8 @@ QList<QObject *> criarListaDeBalancas(db::Database &db, int codigoEmpresa,
     q.open();
     QList<QObject *> lista;
     if (q.eof()) {
-        warn(QString::fromUtf8(kTituloAviso), QString::fromUtf8(kMensagemSemBalancas));
+        warn(QCoreApplication::translate("devices::Rotinas", kTituloAviso),
+             QCoreApplication::translate("devices::Rotinas", kMensagemSemBalancas));
         return lista;
     }
     for (; !q.eof(); q.next()) {

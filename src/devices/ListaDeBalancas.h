@@ -2,6 +2,7 @@
 // The station's scales: one port component per port the station's scales use, in the order of
 // the selector's INDICE.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -12,8 +13,8 @@ class Database;
 
 namespace devices {
 
-inline const char *const kMensagemSemBalancas =
-    "ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.";
+inline const char *const kMensagemSemBalancas = QT_TRANSLATE_NOOP(
+    "devices::Rotinas", "ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.");
 
 // Creates, owned by dono, a ComPort named "ComPortBalanca" for each serial port and a
 // ClientSocket named "ssClientBalanca" for each TCP scale, at the position of its INDICE (a

@@ -28,9 +28,15 @@
 namespace devices {
 namespace {
 
+// A warning's text in the screen's language.
+QString tr(const char *texto)
+{
+    return QCoreApplication::translate("devices::Rotinas", texto);
+}
+
 QString advertencia()
 {
-    return QString::fromUtf8(kTituloAdvertencia);
+    return tr(kTituloAdvertencia);
 }
 
 ComPort::StopBits bitsParada(double bits)
@@ -102,8 +108,7 @@ QString arquivoPortas()
 
 QString mensagemPortaInexistente(const QString &porta)
 {
-    return QStringLiteral(
-               "Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.")
+    return tr("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.")
         .arg(porta);
 }
 
@@ -167,16 +172,14 @@ bool abrirPortaBalanca(QObject *componente, const TParametrizacaoPeriferico &p)
         try {
             cliente->open();
         } catch (const std::exception &e) {
-            warn(advertencia(),
-                 QStringLiteral("Não foi possível abrir a porta de comunicação \"%1:%2\r%3")
-                     .arg(p.balancaIP)
-                     .arg(p.balancaIpPorta)
-                     .arg(QString::fromUtf8(e.what())));
+            warn(advertencia(), tr("Não foi possível abrir a porta de comunicação \"%1:%2\r%3")
+                                    .arg(p.balancaIP)
+                                    .arg(p.balancaIpPorta)
+                                    .arg(QString::fromUtf8(e.what())));
         }
         return false;
     }
-    warn(advertencia(),
-         QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
+    warn(advertencia(), tr("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
     return false;
 }
 
@@ -319,9 +322,8 @@ void detectarPortaSerialBalanca(db::Database &db, const TParametrizacaoPeriferic
             gravarPortaSerialBalanca(db, p, candidata);
         return;
     }
-    warn(QString::fromUtf8(kTituloAviso),
-         QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada e "
-                        "conectada na Estação de Trabalho!!"));
+    warn(tr(kTituloAviso), tr("Atenção! Balança não localizada! Verifique se a Balança está ligada "
+                              "e conectada na Estação de Trabalho!!"));
     // The last port probed is no scale: the component goes back to the configured one.
     porta.close();
     porta.setPort(configurada);

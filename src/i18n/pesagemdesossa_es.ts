@@ -1947,4 +1947,35 @@
         <translation>Lote de materia prima de la orden cerrado: las teclas de pesaje no actúan.</translation>
     </message>
 </context>
+<context>
+    <name>devices::Rotinas</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No existen balanzas parametrizadas. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada "%1" não existe ou está indisponível.</source>
+        <translation>El puerto de comunicación parametrizado "%1" no existe o no está disponible.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação "%1:%2<byte value="xd"/>%3</source>
+        <translation>No fue posible abrir el puerto de comunicación "%1:%2<byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
+        <translation>Dispositivo desconocido.<byte value="xd"/>¡Póngase en contacto con el soporte técnico!</translation>
+    </message>
+    <message>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>¡Atención! ¡Balanza no localizada! ¡Verifique si la balanza está encendida y conectada a la estación de trabajo!</translation>
+    </message>
+</context>
 </TS>

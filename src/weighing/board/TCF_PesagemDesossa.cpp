@@ -230,12 +230,11 @@ TCF_PesagemDesossa::TCF_PesagemDesossa(QWidget *parent) : forms::TF_Consult_Form
         return l;
     };
     legenda->addWidget(new QLabel(tr("Legenda:"), Panel3));
-    lblLegendaPendente =
-        item(QStringLiteral("lblLegendaPendente"), tr("Pendente"), Qt::black);
+    lblLegendaPendente = item(QStringLiteral("lblLegendaPendente"), tr("Pendente"), Qt::black);
     lblLegendaIniciado =
         item(QStringLiteral("lblLegendaIniciado"), tr("Iniciado"), QColor(0, 128, 0));
-    lblLegendaEncerrado = item(QStringLiteral("lblLegendaEncerrado"),
-                               tr("Lote encerrado"), QColor(128, 128, 128));
+    lblLegendaEncerrado =
+        item(QStringLiteral("lblLegendaEncerrado"), tr("Lote encerrado"), QColor(128, 128, 128));
     for (QLabel *l : {lblLegendaPendente, lblLegendaIniciado, lblLegendaEncerrado})
         legenda->addWidget(l);
     somas->insertWidget(0, Panel3);

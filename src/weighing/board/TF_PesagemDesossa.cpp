@@ -184,8 +184,7 @@ void TF_PesagemDesossa::FormShow()
         !v_utiliza_rendimento.isNull() && v_utiliza_rendimento.toDouble() == 1.0;
     B_Encerra->setVisible(!rendimento);
     cxGrid1DBBandedTableView1SITUACAO_TABELA_PCP->setVisible(rendimento);
-    lblLegendaPendente->setText(rendimento ? tr("Programado")
-                                           : tr("Pendente"));
+    lblLegendaPendente->setText(rendimento ? tr("Programado") : tr("Pendente"));
     // Green rows exist unless the installation works without yield families.
     lblLegendaIniciado->setVisible(v_utiliza_rendimento.isNull() ||
                                    v_utiliza_rendimento.toDouble() != 0.0);

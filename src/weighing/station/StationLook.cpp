@@ -108,9 +108,8 @@ QString motivoTeclaIndisponivel(const QString &tecla, const KeyContext &c)
             return motivo("Pesagem manual: digite o peso e confirme com F5.");
         if (c.comLeitor)
             return motivo("Leia a etiqueta da matéria-prima: ela abre a pesagem.");
-        return c.rendimento
-                   ? motivo("Informe um lote da família da ordem para abrir a pesagem.")
-                   : motivo("Informe o lote e o produto para abrir a pesagem.");
+        return c.rendimento ? motivo("Informe um lote da família da ordem para abrir a pesagem.")
+                            : motivo("Informe o lote e o produto para abrir a pesagem.");
     }
     if (tecla == u"B_Confirma")
         return motivo("Não há peso novo para confirmar: espere o peso estável da peça.");
