@@ -182,6 +182,9 @@ TEST_F(ErrorWindow, TechnicalInformationHoldsTheLastErrorOnly)
     auto copia = [&](TF_Erro *erro) {
         erro->Copiarinformaestcnicas1->trigger();
         copiado = QApplication::clipboard()->text();
+        // The window on top is the active one, where the operator's Enter acts: shown a moment
+        // ago on a busy machine, it may not be active yet, and Enter would reach nothing.
+        QApplication::setActiveWindow(erro);
         QTest::keyClick(erro, Qt::Key_Return); // Enter closes it as OK does
     };
     falha("SELECT 1/0");
