@@ -5,8 +5,10 @@
 #include "db/Query.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"
+#include "support/ExportLayoutRows.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -86,39 +88,22 @@ class ExportLayoutTest : public ProductionLabelTest
 protected:
     void layout(qint64 id, const QString &sql)
     {
-        db::Query q(db(), "INSERT INTO kolva_ven.layout_exp (id_layout_exp, descricao, sql, ativo)"
-                          " VALUES (:ID, 'Caixa', :SQL, 1)");
-        q.setParam("ID", id);
-        q.setParam("SQL", sql);
-        q.execSql();
+        linhas().layout(id, sql, QStringLiteral("Caixa"));
     }
     qint64 registro(qint64 layout, int ordem, bool fixo)
     {
-        db::Query q(db(), "INSERT INTO kolva_ven.layout_exp_registro (id_layout_exp_registro,"
-                          " id_layout_exp, ordem, fixo) VALUES (:ID, :LAYOUT, :ORDEM, :FIXO)");
-        q.setParam("ID", ++m_chave);
-        q.setParam("LAYOUT", layout);
-        q.setParam("ORDEM", ordem);
-        q.setParam("FIXO", fixo ? 1 : 0);
-        q.execSql();
-        return m_chave;
+        return linhas().registro(layout, ordem, fixo);
     }
     void campo(qint64 registro, int ordem, const QString &tipo, const QString &conteudo,
                const QString &formato = {}, int tamanho = 0, bool elimina = false)
     {
-        db::Query q(db(), "INSERT INTO kolva_ven.layout_exp_campo (id_layout_exp_campo,"
-                          " id_layout_exp_registro, ordem, tipo, formato, tamanho, conteudo,"
-                          " elimina_espaco_vazio) VALUES (:ID, :REGISTRO, :ORDEM, :TIPO, :FORMATO,"
-                          " :TAMANHO, :CONTEUDO, :ELIMINA)");
-        q.setParam("ID", ++m_chave);
-        q.setParam("REGISTRO", registro);
-        q.setParam("ORDEM", ordem);
-        q.setParam("TIPO", tipo);
-        q.setParam("FORMATO", formato.isNull() ? db::Value::null() : db::Value(formato));
-        q.setParam("TAMANHO", tamanho);
-        q.setParam("CONTEUDO", conteudo);
-        q.setParam("ELIMINA", elimina ? 1 : 0);
-        q.execSql();
+        linhas().campo(registro, ordem, tipo, conteudo, formato, tamanho, elimina);
+    }
+    erp::ExportLayoutRows &linhas()
+    {
+        if (!m_linhas)
+            m_linhas = std::make_unique<erp::ExportLayoutRows>(db(), 100);
+        return *m_linhas;
     }
     labels::SaidaExportacao saida(qint64 id, const labels::TEtiqueta &etq)
     {
@@ -127,7 +112,7 @@ protected:
         return labels::montarEtiquetaExportacao(*operador, l,
                                                 labels::parametrosProducao(*operador, etq, l.sql));
     }
-    qint64 m_chave = 100;
+    std::unique_ptr<erp::ExportLayoutRows> m_linhas;
 };
 
 TEST_F(ExportLayoutTest, FieldsMakeOneLinePerRecordWithLayoutTextsPrintedAsText)

@@ -3,12 +3,14 @@
 #include "labels/SaidaEtiquetaLayoutExp.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"
+#include "support/ExportLayoutRows.h"
 
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -21,41 +23,21 @@ QByteArray conteudo(const QString &nome)
 class SaidaEtiquetaLayoutExpTest : public DatabaseTest
 {
 protected:
-    void layout(qint64 id, const QString &sql)
-    {
-        db::Query q(db(), "INSERT INTO kolva_ven.layout_exp (id_layout_exp, descricao, sql)"
-                          " VALUES (:ID, 'Etiqueta', :SQL)");
-        q.setParam("ID", id);
-        q.setParam("SQL", sql);
-        q.execSql();
-    }
-
+    void layout(qint64 id, const QString &sql) { linhas().layout(id, sql); }
     qint64 registro(qint64 layout, int ordem, bool fixo)
     {
-        db::Query q(db(), "INSERT INTO kolva_ven.layout_exp_registro (id_layout_exp_registro,"
-                          " id_layout_exp, ordem, fixo) VALUES (:ID, :LAYOUT, :ORDEM, :FIXO)");
-        q.setParam("ID", ++m_chave);
-        q.setParam("LAYOUT", layout);
-        q.setParam("ORDEM", ordem);
-        q.setParam("FIXO", fixo ? 1 : 0);
-        q.execSql();
-        return m_chave;
+        return linhas().registro(layout, ordem, fixo);
     }
-
     void campo(qint64 registro, int ordem, const QString &tipo, const QString &conteudo,
-               const QString &formato = {}, int tamanho = 0)
+               const QString &formato = {}, int tamanho = 0, bool elimina = false)
     {
-        db::Query q(db(), "INSERT INTO kolva_ven.layout_exp_campo (id_layout_exp_campo,"
-                          " id_layout_exp_registro, ordem, tipo, formato, tamanho, conteudo)"
-                          " VALUES (:ID, :REGISTRO, :ORDEM, :TIPO, :FORMATO, :TAMANHO, :CONTEUDO)");
-        q.setParam("ID", ++m_chave);
-        q.setParam("REGISTRO", registro);
-        q.setParam("ORDEM", ordem);
-        q.setParam("TIPO", tipo);
-        q.setParam("FORMATO", formato.isNull() ? db::Value::null() : db::Value(formato));
-        q.setParam("TAMANHO", tamanho);
-        q.setParam("CONTEUDO", conteudo);
-        q.execSql();
+        linhas().campo(registro, ordem, tipo, conteudo, formato, tamanho, elimina);
+    }
+    erp::ExportLayoutRows &linhas()
+    {
+        if (!m_linhas)
+            m_linhas = std::make_unique<erp::ExportLayoutRows>(db(), 0);
+        return *m_linhas;
     }
 
     // Three records, stored out of order: a fixed one, a free one and a fixed one. The
@@ -99,7 +81,7 @@ protected:
     QTemporaryDir pasta;
 
 private:
-    qint64 m_chave = 0;
+    std::unique_ptr<erp::ExportLayoutRows> m_linhas;
 };
 
 TEST_F(SaidaEtiquetaLayoutExpTest, EntryLabelWritesOneLinePerRecordToTheFilePort)
