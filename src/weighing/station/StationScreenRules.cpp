@@ -48,32 +48,12 @@ QString formataPesoGrade(qint64 gramas)
     return agrupaMilhares(db::formatGrams(gramas));
 }
 
-QString formataPesoTotal(qint64 gramas)
-{
-    const qint64 absoluto = gramas < 0 ? -gramas : gramas;
-    const qint64 centesimos = (absoluto + 5) / 10;
-    const QString texto = QStringLiteral("%1%2.%3")
-                              .arg(gramas < 0 && centesimos ? QStringLiteral("-") : QString())
-                              .arg(centesimos / 100)
-                              .arg(centesimos % 100, 2, 10, QLatin1Char('0'));
-    return agrupaMilhares(texto);
-}
-
 QString formataQuatroDigitos(double numero)
 {
     const qint64 inteiro = qint64(std::llround(numero));
     const QString digitos =
         QStringLiteral("%1").arg(inteiro < 0 ? -inteiro : inteiro, 4, 10, QLatin1Char('0'));
     return inteiro < 0 ? QStringLiteral("-") + digitos : digitos;
-}
-
-QString formataLiquido(qint64 gramas)
-{
-    const qint64 absoluto = gramas < 0 ? -gramas : gramas;
-    return QStringLiteral("%1%2.%3")
-        .arg(gramas < 0 ? QStringLiteral("-") : QString())
-        .arg(absoluto / 1000, 4, 10, QLatin1Char('0'))
-        .arg(absoluto % 1000, 3, 10, QLatin1Char('0'));
 }
 
 void liberaMemoriaDoProcesso()

@@ -20,10 +20,6 @@ TotalsVisibility visibilidadeTotais(const QString &origem);
 
 // "##,###,##0.000": a weight in grams with three decimals ("12,345.670").
 QString formataPesoGrade(qint64 gramas);
-// "##,###,##0.00": a weight in grams rounded half away from zero to two decimals.
-QString formataPesoTotal(qint64 gramas);
-// "0000.000": a net weight in grams with at least four integer digits ("0099.700").
-QString formataLiquido(qint64 gramas);
 // "0000": a number rounded to a whole, at least four digits ("0007", "-0003").
 QString formataQuatroDigitos(double numero);
 

@@ -26,20 +26,18 @@ TEST(StationScreenRules, NumberFormats)
     struct Caso
     {
         qint64 gramas;
-        const char *grade, *total, *liquido;
+        const char *grade;
     };
     const Caso casos[] = {
-        {0, "0.000", "0.00", "0000.000"},
-        {99700, "99.700", "99.70", "0099.700"},
-        {1234567, "1,234.567", "1,234.57", "1234.567"},
-        {12345678005, "12,345,678.005", "12,345,678.01", "12345678.005"},
-        {-3300, "-3.300", "-3.30", "-0003.300"},
-        {-4, "-0.004", "0.00", "-0000.004"},
+        {0, "0.000"},
+        {99700, "99.700"},
+        {1234567, "1,234.567"},
+        {12345678005, "12,345,678.005"},
+        {-3300, "-3.300"},
+        {-4, "-0.004"},
     };
     for (const Caso &c : casos) {
         EXPECT_EQ(formataPesoGrade(c.gramas), c.grade) << c.gramas;
-        EXPECT_EQ(formataPesoTotal(c.gramas), c.total) << c.gramas;
-        EXPECT_EQ(formataLiquido(c.gramas), c.liquido) << c.gramas;
     }
     EXPECT_EQ(formataQuatroDigitos(7), "0007");
     EXPECT_EQ(formataQuatroDigitos(12.6), "0013");
