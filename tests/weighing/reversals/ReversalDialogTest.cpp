@@ -4,8 +4,8 @@
 // every box of it; with a serial reader on a pseudo-terminal, the dialog reads on its own port.
 #include "forms/TF_Mensagem.h"
 #include "support/ModalHelpers.h"
-#include "support/StationFixture.h"
 #include "weighing/labelreading/LabelStationFixture.h"
+#include "weighing/reversals/ReversalStationFixture.h"
 #include "weighing/reversals/TF_PesagemDesossaDetalheEstorno.h"
 
 #include <QApplication>
@@ -24,35 +24,15 @@ using weighing::reversals::TF_PesagemDesossaDetalheEstorno;
 
 namespace {
 
-class ReversalDialog : public StationScreen
+class ReversalDialog : public ReversalStation
 {
 protected:
     void SetUp() override
     {
-        StationScreen::SetUp();
+        ReversalStation::SetUp();
         if (HasFatalFailure())
             return;
-        linhaEOperador("M");
-        ordem = novaOrdem();
         erp->barcodeLayout(8, 1, 8);
-    }
-    erp::Lot pesagemDeCaixa(const QString &pesoKg)
-    {
-        const erp::Lot box = erp->lot(empresa, produto, pesoKg);
-        const qint64 id = erp->weighing(ordem, produto, pesoKg, box.id);
-        exec(QString("UPDATE kolva_pec.pesagem_desossa SET etiqueta_rastreabilidade = '%1'"
-                     " WHERE id_pesagem_desossa = %2")
-                 .arg(box.boxNumber)
-                 .arg(id));
-        return box;
-    }
-    QString pesagens()
-    {
-        return scalar(QString("SELECT coalesce(string_agg(numero || ':' || peso, ','"
-                              " ORDER BY numero), '-') FROM kolva_pec.pesagem_desossa"
-                              " WHERE id_ordem_producao = %1")
-                          .arg(ordem))
-            .toString();
     }
     // Alt+F10; `noDialogo` runs on the dialog once it is shown (and must close it).
     void altF10(const std::function<void(TF_PesagemDesossaDetalheEstorno &)> &noDialogo)
@@ -84,8 +64,6 @@ protected:
             },
             anterior);
     }
-
-    qint64 ordem = 0;
 };
 
 } // namespace

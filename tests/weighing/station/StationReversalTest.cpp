@@ -2,7 +2,7 @@
 // last weighing gone with its lot back in stock and the next piece number shown; a hook rack's
 // box asks once more and takes the whole rack; a second F10 while one runs is refused.
 #include "support/ModalHelpers.h"
-#include "support/StationFixture.h"
+#include "weighing/reversals/ReversalStationFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,36 +14,9 @@ using namespace weighing;
 
 namespace {
 
-class StationReversal : public StationScreen
+class StationReversal : public ReversalStation
 {
 protected:
-    void SetUp() override
-    {
-        StationScreen::SetUp();
-        if (HasFatalFailure())
-            return;
-        linhaEOperador("M");
-        ordem = novaOrdem();
-    }
-    // A weighing of a box of its own, recorded with the box's label; returns the box.
-    erp::Lot pesagemDeCaixa(const QString &pesoKg)
-    {
-        const erp::Lot box = erp->lot(empresa, produto, pesoKg);
-        const qint64 id = erp->weighing(ordem, produto, pesoKg, box.id);
-        exec(QString("UPDATE kolva_pec.pesagem_desossa SET etiqueta_rastreabilidade = '%1'"
-                     " WHERE id_pesagem_desossa = %2")
-                 .arg(box.boxNumber)
-                 .arg(id));
-        return box;
-    }
-    QString pesagens()
-    {
-        return scalar(QString("SELECT coalesce(string_agg(numero || ':' || peso, ','"
-                              " ORDER BY numero), '-') FROM kolva_pec.pesagem_desossa"
-                              " WHERE id_ordem_producao = %1")
-                          .arg(ordem))
-            .toString();
-    }
     int consumida(const erp::Lot &box)
     {
         return scalar(QString("SELECT cancelado FROM kolva_pcp.lote_entrada"
@@ -51,8 +24,6 @@ protected:
                           .arg(box.id))
             .toInt();
     }
-
-    qint64 ordem = 0;
 };
 
 } // namespace
