@@ -25,6 +25,7 @@ namespace {
 
 const QString kStation = QStringLiteral("F_PesagemDesossaDetalhe");
 const QString kBoard = QStringLiteral("F_PesagemDesossa");
+const QString kReturns = QStringLiteral("TF_PesagemDesossaRetorno");
 
 QWidget *topLevel(const QString &name)
 {
@@ -40,7 +41,8 @@ Answerer::Answerer()
 {
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
         QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w->objectName() == kStation || w->objectName() == kBoard)
+        if (!w || !w->isVisible() || w->objectName() == kStation || w->objectName() == kBoard ||
+            w->objectName() == kReturns)
             return;
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
             shown.append({box->windowTitle(), box->text()});

@@ -25,8 +25,9 @@ struct Shown
     QString text;
 };
 
-// While it lives, answers every modal window other than the station (message boxes with OK,
-// the large message windows with their button) and keeps what they said.
+// While it lives, answers every modal window other than the board, the station and the return
+// screen (message boxes with OK, the large message windows with their button) and keeps what
+// they said.
 class Answerer
 {
 public:

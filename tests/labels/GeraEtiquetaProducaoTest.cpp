@@ -9,73 +9,18 @@
 #include "shared/DataModuleLibrary.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"
+#include "support/PrinterCapture.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <mutex>
 
 namespace {
-
-// The demo's printer capture on a pseudo-terminal: every label a file.
-class Capture
-{
-public:
-    ~Capture()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    bool start()
-    {
-        m_process.start(QStringLiteral(PRINTER_CAPTURE_PATH),
-                        {"--no-window", "--folder", folder(), "--pty", port(), "--tcp", "0"});
-        if (!m_process.waitForStarted(10000))
-            return false;
-        QByteArray output;
-        QElapsedTimer clock;
-        clock.start();
-        while (!output.contains("listening on") && clock.elapsed() < 20000) {
-            m_process.waitForReadyRead(100);
-            output += m_process.readAllStandardOutput();
-        }
-        return output.contains("listening on");
-    }
-    QString port() const { return m_dir.filePath("printer"); }
-    // The labels stored, once there are `count` of them (or what there is when none come); with
-    // 0, those stored by now (the caller has waited for its label threads).
-    QList<QByteArray> labels(int count) const
-    {
-        QElapsedTimer clock;
-        clock.start();
-        QList<QByteArray> all;
-        do {
-            all.clear();
-            const QDir dir(folder());
-            for (const QString &n : dir.entryList({"label-*.txt"}, QDir::Files, QDir::Name)) {
-                QFile f(dir.filePath(n));
-                if (f.open(QIODevice::ReadOnly))
-                    all << f.readAll();
-            }
-            if (all.size() >= count)
-                break;
-            QThread::msleep(20);
-        } while (clock.elapsed() < 30000);
-        return all;
-    }
-
-private:
-    QString folder() const { return m_dir.filePath("labels"); }
-    QTemporaryDir m_dir;
-    QProcess m_process;
-};
 
 struct Mostrada
 {
@@ -110,7 +55,7 @@ protected:
         login = createLogin("op", "senha-op", {"kolva_operador"});
         tela = connectAs(login, "senha-op");
         db::Query(*tela, "CALL KOLVA.PKG_KOLVA__SET_EMPRESA(1)").execSql();
-        ASSERT_TRUE(capture.start());
+        ASSERT_EQ(capture.start(), QString());
 
         labels::observarEtiquetas([this](const labels::TGeraEtiquetaTesteira &t) {
             std::lock_guard l(m_mutex);
@@ -162,7 +107,7 @@ protected:
         etq.idLinhaProducao = double(line);
         etq.codigoEmpresa = 1;
         etq.nomeTerminal = "ESTACAO1";
-        etq.portaImpressora = capture.port();
+        etq.portaImpressora = capture.pty();
         etq.idLayoutImpressao = 11;
         etq.idLoteEntrada = lot.id;
         return etq;
@@ -182,7 +127,7 @@ protected:
     erp::Lot lot;
     QString login;
     std::unique_ptr<db::Database> tela;
-    Capture capture;
+    devtest::PrinterCapture capture;
     QList<Mostrada> mensagens;
     std::mutex m_mutex;
     QList<Fim> terminadas;

@@ -7,6 +7,7 @@
 #include "labels/SaidaEtiquetaLayoutExp.h"
 #include "labels/SaidaImpressora.h"
 #include "support/FailureText.h"
+#include "support/PrinterCapture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,57 +18,6 @@
 using namespace cupstest;
 
 namespace {
-
-// The printer capture of the demo: a pseudo-terminal and a TCP port, every label a file.
-class Capture
-{
-public:
-    ~Capture()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
-    }
-    // Empty when it runs; otherwise why not.
-    QString start()
-    {
-        m_process.start(QStringLiteral(PRINTER_CAPTURE_PATH),
-                        {"--no-window", "--folder", folder(), "--pty", link(), "--tcp", "0"});
-        if (!m_process.waitForStarted(10000))
-            return "printer-capture did not start";
-        QByteArray output;
-        QElapsedTimer clock;
-        clock.start();
-        while (!output.contains("listening on") && clock.elapsed() < 20000) {
-            m_process.waitForReadyRead(100);
-            output += m_process.readAllStandardOutput();
-        }
-        const auto m =
-            QRegularExpression("listening on 127.0.0.1:(\\d+)").match(QString::fromUtf8(output));
-        m_port = quint16(m.captured(1).toUInt());
-        return m_port ? QString() : "printer-capture said: " + QString::fromUtf8(output);
-    }
-    QString link() const { return m_dir.filePath("printer"); }
-    quint16 port() const { return m_port; }
-    // The labels stored so far.
-    QList<QByteArray> labels() const
-    {
-        QList<QByteArray> all;
-        const QDir dir(folder());
-        for (const QString &name : dir.entryList({"label-*.txt"}, QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(name));
-            if (f.open(QIODevice::ReadOnly))
-                all << f.readAll();
-        }
-        return all;
-    }
-
-private:
-    QString folder() const { return m_dir.filePath("labels"); }
-
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    quint16 m_port = 0;
-};
 
 // The working folder of the test for a while.
 class WorkingFolder
@@ -93,13 +43,13 @@ TEST(PortTableTest, EveryPortTextReachesTheCaptureOrIsRefusedAndNoFileIsMadeUp)
     const QString cupsd = cupsdPath();
     if (cupsd.isEmpty())
         GTEST_SKIP() << "cupsd is not installed (packages cups, cups-daemon)";
-    Capture capture;
+    devtest::PrinterCapture capture;
     const QString started = capture.start();
     ASSERT_TRUE(started.isEmpty()) << started.toStdString();
     CupsPrivado cups;
     const QString cupsFailure =
-        cups.iniciar(cupsd, fila("Printer", "Zebra_Generic", capture.port()) +
-                                fila("DefaultPrinter", "Escritorio", capture.port()));
+        cups.iniciar(cupsd, fila("Printer", "Zebra_Generic", capture.tcpPort()) +
+                                fila("DefaultPrinter", "Escritorio", capture.tcpPort()));
     if (cupsFailure.startsWith("cupsd could not be started"))
         GTEST_SKIP() << cupsFailure.toStdString();
     ASSERT_TRUE(cupsFailure.isEmpty()) << cupsFailure.toStdString();
@@ -108,8 +58,7 @@ TEST(PortTableTest, EveryPortTextReachesTheCaptureOrIsRefusedAndNoFileIsMadeUp)
 
     QTemporaryDir elsewhere;
     const QString com3 = elsewhere.filePath("sem-porta/ttyS2");
-    printertest::ScopedSettings settings(
-        {{"PRINTER_LPT1", capture.link()}, {"PRINTER_COM3", com3}});
+    printertest::ScopedSettings settings({{"PRINTER_LPT1", capture.pty()}, {"PRINTER_COM3", com3}});
     WorkingFolder working;
     const auto refused = [](const QString &port) {
         return "Problemas ao abrir a porta " + port + " da impressora !";
@@ -126,7 +75,7 @@ TEST(PortTableTest, EveryPortTextReachesTheCaptureOrIsRefusedAndNoFileIsMadeUp)
         {"lpt1:", {}},                            // with the colon Windows allows
         {"COM3", refused("COM3 (" + com3 + ")")}, // its device is not there
         {"GENERIC", {}},                          // the queue whose name contains it
-        {capture.link(), {}},                     // a device path
+        {capture.pty(), {}},                      // a device path
         {"Escritorio", {}},                       // a queue by its name
         {"Balcao", refused("Balcao")},            // no such queue
         {"TSPRN", {}},                            // the printer object: a PDF on the default queue

@@ -1,12 +1,15 @@
 // The database side of production labels, as a station operator: box numbers from the line's
 // company numbering, the export layout's lines with every layout text escaped, the label queue's
-// order and the print route's memory of a request.
+// order, the print route's memory of a request, and the print file's name.
 #include "labels/production/ProductionLabel.h"
 #include "db/Query.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErpFixtures.h"
 #include "support/ExportLayoutRows.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
@@ -215,3 +218,39 @@ TEST(PrintRouteTest, ARequestSentAgainAfterAFailureSkipsWhatThePrinterTook)
 }
 
 } // namespace
+
+// A print file's name is taken while an earlier label's file is still there: the name gets the
+// time, and after 11 time-stamped names that are all taken too the print is given up. A box
+// number never leads outside the folder.
+TEST(PrintFileTest, ElevenTakenTimeStampedNamesGiveThePrintUp)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QDateTime inicio(QDate(2026, 3, 4), QTime(5, 6, 0));
+    int chamadas = 0;
+    const auto relogio = [&] { return inicio.addSecs(++chamadas); }; // a second per try
+    const auto ocupa = [&](const QString &nome) {
+        QFile f(pasta.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    const auto carimbo = [&](int segundos) {
+        return "etiqueta_00000042" + inicio.addSecs(segundos).toString("ddMMyy_HH_mm_ss");
+    };
+
+    EXPECT_EQ(labels::arquivoImpressao(pasta.path(), "00000042", relogio),
+              pasta.filePath("etiqueta_00000042"));
+    ocupa("etiqueta_00000042");
+    for (int s = 1; s <= 10; ++s)
+        ocupa(carimbo(s));
+    chamadas = 0;
+    EXPECT_EQ(labels::arquivoImpressao(pasta.path(), "00000042", relogio),
+              pasta.filePath(carimbo(11)))
+        << "the eleventh time-stamped name is free";
+    ocupa(carimbo(11));
+    chamadas = 0;
+    EXPECT_EQ(labels::arquivoImpressao(pasta.path(), "00000042", relogio), QString());
+    EXPECT_EQ(chamadas, 11);
+
+    EXPECT_EQ(labels::arquivoImpressao(pasta.path(), "../x/y z", relogio),
+              pasta.filePath("etiqueta____x_y_z"));
+}

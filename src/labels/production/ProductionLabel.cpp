@@ -5,6 +5,9 @@
 #include "db/Query.h"
 #include "shared/SharedRoutines.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <libpq-fe.h>
 #include <stdexcept>
 
@@ -13,6 +16,9 @@ namespace labels {
 namespace {
 
 using Type = db::Value::Type;
+
+// How many time-stamped names a print file may try before the print is given up.
+constexpr int kTentativasArquivo = 11;
 
 // Statement texts of the label run.
 const QString kLayout = QStringLiteral(
@@ -335,6 +341,22 @@ SaidaExportacao montarEtiquetaExportacao(db::Database &db, const LayoutProducao 
             saida.linhas << linha.trimmed();
     }
     return saida;
+}
+
+QString arquivoImpressao(const QString &pasta, const QString &numeroCaixa,
+                         const std::function<QDateTime()> &agora)
+{
+    QDir().mkpath(pasta);
+    const QString base = QDir(pasta).filePath(
+        QStringLiteral("etiqueta_") +
+        QString(numeroCaixa).replace(QRegularExpression("[^A-Za-z0-9_-]"), "_"));
+    QString nome = base;
+    for (int i = 0; QFile::exists(nome); ++i) {
+        if (i == kTentativasArquivo)
+            return {};
+        nome = base + agora().toString(QStringLiteral("ddMMyy_HH_mm_ss"));
+    }
+    return nome;
 }
 
 QString mensagemLayoutInexistente(double idLayout)

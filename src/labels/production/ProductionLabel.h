@@ -8,11 +8,13 @@
 #include "labels/U_EtiquetaZPL.h"
 #include "labels/production/U_GeraEtiquetaProducao.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace labels {
@@ -66,6 +68,13 @@ struct SaidaExportacao
 // errors are raised.
 SaidaExportacao montarEtiquetaExportacao(db::Database &db, const LayoutProducao &layout,
                                          const TParametrosEtiquetaList &parametros);
+
+// The print file of an export-layout label in `pasta` (made when missing): "etiqueta_" + the box
+// number (only its letters, digits, "-" and "_", so that a box number never points outside the
+// folder); while that name is taken, the name followed by the time `agora` gives, as
+// "ddMMyy_HH_mm_ss". Empty when 11 such time-stamped names were all taken: the print is given up.
+QString arquivoImpressao(const QString &pasta, const QString &numeroCaixa,
+                         const std::function<QDateTime()> &agora = &QDateTime::currentDateTime);
 
 // The operator's messages of the label run.
 QString mensagemLayoutInexistente(double idLayout);

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
 #include <libpq-fe.h>
@@ -29,8 +28,6 @@ std::function<void(const TGeraEtiquetaTesteira &)> g_observador;
 
 // The pause after a printed label, so that the operator takes one box label before the next.
 constexpr unsigned long kPausaEtiquetaMs = 800;
-// How many time-stamped names a print file may try before the print is given up.
-constexpr int kTentativasArquivo = 11;
 
 struct Mensagem
 {
@@ -73,23 +70,6 @@ std::vector<std::pair<QByteArray, QByteArray>> login(const db::Database &tela)
 QString textoErro(const std::exception &e)
 {
     return QString::fromUtf8(e.what());
-}
-
-// The print file's name: "etiqueta_" + box number (only letters, digits, "-" and "_" from it,
-// so that a box number never points outside the folder), time-stamped while the name is taken.
-QString arquivoImpressao(const QString &numeroCaixa)
-{
-    const QString pasta = QDir::tempPath() + QStringLiteral("/KOLVA/");
-    QDir().mkpath(pasta);
-    const QString base = QStringLiteral("etiqueta_") +
-                         QString(numeroCaixa).replace(QRegularExpression("[^A-Za-z0-9_-]"), "_");
-    QString nome = pasta + base;
-    for (int i = 0; QFile::exists(nome); ++i) {
-        if (i == kTentativasArquivo)
-            return {};
-        nome = pasta + base + QDateTime::currentDateTime().toString("ddMMyy_HH_mm_ss");
-    }
-    return nome;
 }
 
 // The database side of label number `iteracao` of the request: box number, second-copy mark and
@@ -255,7 +235,8 @@ void TGeraEtiquetaTesteira::run()
                 const QString rotulo = QString::number(etq.iteracaoEtiquetas) + u'/';
                 try {
                     if (p.saida == Preparo::Saida::Arquivo) {
-                        const QString arquivo = arquivoImpressao(p.numeroCaixa);
+                        const QString arquivo = arquivoImpressao(
+                            QDir::tempPath() + QStringLiteral("/KOLVA/"), p.numeroCaixa);
                         if (arquivo.isEmpty()) { // silent abort: the print is given up
                             impresso = false;
                             concluiu = false;

@@ -10,7 +10,11 @@
 #include "forms/AlarmPlayer.h"
 #include "forms/FieldExit.h"
 #include "forms/TF_MensagemPadrao.h"
+#include "labels/production/U_GeraEtiquetaProducao.h"
+#include "labels/secondcopy/TF_Impressao2Via.h"
+#include "shared/ErrorText.h"
 #include "shared/Guard.h"
+#include "weighing/release/TF_VerificaSenha.h"
 #include "weighing/returns/ReturnRules.h"
 #include "weighing/returns/TF_PesagemDesossaRetornoEstorno.h"
 
@@ -83,8 +87,6 @@ void TF_PesagemDesossaRetorno::criaControles()
                       QStringLiteral("Imprimir Segunda Via Etiqueta Garrão"), B_Sair);
     btnConfirma = adicionaBotao(QStringLiteral("btnConfirma"), QStringLiteral("<F5> - &Confirma"),
                                 QStringLiteral("Confirma Pesagem"), B_Sair);
-    // Second copies need the label printing, which is not available yet.
-    btnSegundaViaGarrao->hide();
     setTamanhoBotoes(130, 30);
 
     QWidget *area = clientArea();
@@ -214,6 +216,8 @@ void TF_PesagemDesossaRetorno::liga()
     connectGuarded(btnConfirma, &QToolButton::clicked, this,
                    [this] { btnConfirmaClick(btnConfirma); });
     connectGuarded(btnEstorno, &QToolButton::clicked, this, [this] { btnEstornoClick(); });
+    connectGuarded(btnSegundaViaGarrao, &QToolButton::clicked, this,
+                   [this] { btnSegundaViaGarraoClick(); });
     connectGuarded(btnProduto, &QToolButton::clicked, this, [this] { btnProdutoClick(); });
     connectGuarded(btnEtiqueta, &QToolButton::clicked, this, [this] { btnEtiquetaClick(); });
     connectGuarded(chkManual, &QCheckBox::clicked, this, [this] { chkManualClick(); });
@@ -537,6 +541,54 @@ void TF_PesagemDesossaRetorno::btnEstornoClick()
             dialogo.exec();
         },
         false);
+}
+
+void TF_PesagemDesossaRetorno::imprimeRetorno(const ReadBox &lida, const RecordedReturn &retorno)
+{
+    // Runs after the commit only: the label never names a lot that does not exist. The return
+    // stays recorded whatever becomes of its label; the label thread reports its own failures.
+    try {
+        labels::CriarEtq(
+            etiquetaDoRetorno(lida, retorno, imprimirEtiqueta(m_db, lida.codigoProduto), destino()),
+            m_db);
+    } catch (const std::exception &e) {
+        forms::MostraMensagemPadrao(shared::mensagemLegivel(m_db, e), 12, true);
+    }
+}
+
+void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
+{
+    if (retornos.isEmpty()) {
+        forms::MostraMensagemPadrao(QString::fromUtf8(kMsgSemPesagens), 24, true);
+        return;
+    }
+    const QModelIndex atual = grid->currentIndex();
+    const ReturnListRow linha = retornos.value(atual.isValid() ? atual.row() : 0);
+    emPausa(
+        [&] {
+            TF_VerificaSenha login(m_db, this);
+            login.exec();
+            if (!login.Conectou)
+                return;
+            if (!permiteSegundaVia(m_db, login.Usuario->text())) {
+                forms::MostraMensagemPadrao(QString::fromUtf8(kMsgSemPermissaoSegundaVia), 27,
+                                            true);
+                return;
+            }
+            labels::TF_Impressao2Via segundaVia(this, &m_db);
+            segundaVia.idLoteEntrada = linha.idLoteEntrada;
+            if (segundaVia.exec() != QDialog::Accepted)
+                return;
+            bool numero = false;
+            const qint64 motivo = segundaVia.edtMotivo->text().trimmed().toLongLong(&numero);
+            if (!numero)
+                return; // the dialog accepts known reasons only
+            labels::CriarEtq(etiquetaSegundaVia(linha, motivo,
+                                                imprimirEtiqueta(m_db, linha.codigoProduto),
+                                                destino()),
+                             m_db);
+        },
+        true);
 }
 
 } // namespace weighing::returns

@@ -106,6 +106,7 @@ public:
     void btnAbrirPesagemClick();
     void btnConfirmaClick(QObject *sender);
     void btnEstornoClick();
+    void btnSegundaViaGarraoClick();
     void btnProdutoClick();
     void edtProdutoExit();
     void btnEtiquetaClick();
@@ -144,6 +145,8 @@ private:
     void emPausa(const std::function<void()> &dialogo, bool atualizaLista);
     qint64 taraGramas() const;
     LabelTarget destino() const;
+    // The label of a return, once it is committed.
+    void imprimeRetorno(const ReadBox &lida, const RecordedReturn &retorno);
     db::Database &m_db;
     ReturnContext m_contexto;
     bool m_fechada = false;

@@ -287,11 +287,8 @@ void TF_PesagemDesossaRetorno::grava()
     d.nomeTerminal = m_contexto.nomeTerminal;
     d.linha = m_contexto.linha;
     try {
-        gravarRetorno(m_db, d);
-        // Return labels are not printed yet: the operator is told so on every return.
-        lblMensagem->setText(msgGravado(edtManualID->text(), PesoLiquidoAtual) +
-                             QStringLiteral(" — etiqueta não impressa: a impressão das etiquetas "
-                                            "de retorno ainda não está disponível."));
+        gravarRetorno(m_db, d, [&](const RecordedReturn &r) { imprimeRetorno(d.caixa, r); });
+        lblMensagem->setText(msgGravado(edtManualID->text(), PesoLiquidoAtual));
     } catch (const ReturnRefused &e) {
         recusa(e.mensagem(), true);
     } catch (const std::exception &e) {

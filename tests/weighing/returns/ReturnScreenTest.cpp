@@ -1,102 +1,57 @@
 // The return screen opened from the station's "Retornar Matéria-Prima" on an operator's login:
 // a typed box number is padded and read, a weight above what the box has left is refused with
-// nothing written, the rest is recorded as a new lot; Ctrl+F2 reverses the newest return.
+// nothing written, the rest is recorded as a new lot whose label reaches the printer once the
+// return is committed (never when the commit fails); Ctrl+F2 reverses the newest return, and F10
+// prints a second copy for a supervisor whose employee record allows it.
 #include "forms/TF_Mensagem.h"
-#include "forms/TF_MensagemPadrao.h"
-#include "support/ModalHelpers.h"
-#include "support/StationFixture.h"
-#include "weighing/returns/TF_PesagemDesossaRetorno.h"
+#include "labels/secondcopy/TF_Impressao2Via.h"
+#include "weighing/release/TF_VerificaSenha.h"
+#include "weighing/returns/ReturnScreenFixture.h"
 #include "weighing/returns/TF_PesagemDesossaRetornoEstorno.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 using namespace boardtest;
+using namespace returntest;
 using namespace weighing;
-using weighing::returns::TF_PesagemDesossaRetorno;
 using weighing::returns::TF_PesagemDesossaRetornoEstorno;
 
 namespace {
 
-class ReturnScreen : public StationScreen
+// "E" stable, then the gross weight in grams in 7 digits.
+devices::TParametrizacaoPeriferico formatoDaBalanca()
 {
-protected:
-    void SetUp() override
-    {
-        StationScreen::SetUp();
-        if (HasFatalFailure())
-            return;
-        linhaEOperador("M");
-        const qint64 movimento = erp->movementType("RDS", "E");
-        exec(QString("UPDATE kolva_pcp.linha_producao SET utiliza_retorno_materia_prima = 1,"
-                     " tp_mov_entrada_retorno_des = %1 WHERE id_linha_producao = %2")
-                 .arg(movimento)
-                 .arg(linha));
-        ordem = novaOrdem();
-        erp::LotSpec spec;
-        spec.boxNumber = QStringLiteral("R000000000000123");
-        spec.weightKg = QStringLiteral("20.000");
-        caixa = erp->lot(empresa, produto, spec);
-        erp->weighing(ordem, produto, "20.000", caixa.id);
-    }
+    devices::TParametrizacaoPeriferico p;
+    p.PosicoesInicioEstab = 1;
+    p.CaracterEstab = QStringLiteral("E");
+    p.PosicoesInicioPeso = 2;
+    p.TamanhoString = 7;
+    p.NumeroDecimais = 3;
+    p.UtilizaEstabilizacaoBalanca = 1;
+    return p;
+}
 
-    // The order's returns: "weight/lot weight", oldest first.
-    QString retornos()
-    {
-        return scalar(QString("SELECT coalesce(string_agg(e.peso_retorno || '/' || l.peso, ','"
-                              " ORDER BY e.id_entrada_desossa_retorno), '-')"
-                              " FROM kolva_pec.entrada_desossa_retorno e"
-                              " JOIN kolva_pcp.lote_entrada l"
-                              "   ON l.id_lote_entrada = e.id_lote_entrada_retorno"
-                              " WHERE e.id_ordem_producao = %1")
-                          .arg(ordem))
-            .toString();
-    }
-
-    // "E" stable, then the gross weight in grams in 7 digits.
-    static devices::TParametrizacaoPeriferico formatoDaBalanca()
-    {
-        devices::TParametrizacaoPeriferico p;
-        p.PosicoesInicioEstab = 1;
-        p.CaracterEstab = QStringLiteral("E");
-        p.PosicoesInicioPeso = 2;
-        p.TamanhoString = 7;
-        p.NumeroDecimais = 3;
-        p.UtilizaEstabilizacaoBalanca = 1;
-        return p;
-    }
-
-    static void respondePadrao(QString *texto, QWidget *anterior)
-    {
-        quandoModal(
-            [texto](QWidget *w) {
-                auto *m = qobject_cast<forms::TF_MensagemPadrao *>(w);
-                ASSERT_NE(m, nullptr) << w->objectName().toStdString();
-                *texto = m->lblMsg->text();
-                m->btnOk->click();
-            },
-            anterior);
-    }
-
-    qint64 ordem = 0;
-    erp::Lot caixa;
-};
+// The box read and a stable gross weight (grams) offered with no tare.
+void pesa(TF_PesagemDesossaRetorno *t, const QString &quadro)
+{
+    t->btnAbrirPesagem->click();
+    t->edtManualID->setText("123");
+    t->edtManualIDExit();
+    t->balanca.configurar(formatoDaBalanca());
+    t->edtTara->setText("0.000");
+    t->chkPesagemAuto->setChecked(false);
+    t->LeituraGenerica(quadro);
+}
 
 } // namespace
 
 TEST_F(ReturnScreen, ATypedBoxIsReturnedWithinItsWeightAndReversedAtCtrlF2)
 {
-    abre(ordem);
-    ASSERT_TRUE(estacao->btnRetornarMateriaPrima->isVisible());
-    bool aberta = false;
-    quandoModal([&](QWidget *w) {
-        auto *t = qobject_cast<TF_PesagemDesossaRetorno *>(w);
-        ASSERT_NE(t, nullptr) << w->objectName().toStdString();
-        aberta = true;
+    naTelaDeRetorno([&](TF_PesagemDesossaRetorno *t) {
+        ASSERT_TRUE(estacao->btnRetornarMateriaPrima->isVisible());
         EXPECT_EQ(t->windowTitle(), "Pesagem Retorno de Matéria-Prima");
         EXPECT_EQ(t->lblPesagemDesativada->text(), "Pesagem Desativada");
         t->btnAbrirPesagem->click();
@@ -115,7 +70,7 @@ TEST_F(ReturnScreen, ATypedBoxIsReturnedWithinItsWeightAndReversedAtCtrlF2)
         t->LeituraGenerica("E0021001"); // 20.001 kg net: one gram more than the box
         ASSERT_TRUE(t->btnConfirma->isEnabled());
         QString recusa;
-        respondePadrao(&recusa, t);
+        respondePadrao(&recusa);
         t->btnConfirma->click();
         // the message window shows the text trimmed
         EXPECT_EQ(recusa.toStdString(), "Atenção! O Peso da Etiqueta Lida: 20.000 é Menor que o "
@@ -132,9 +87,12 @@ TEST_F(ReturnScreen, ATypedBoxIsReturnedWithinItsWeightAndReversedAtCtrlF2)
         ASSERT_TRUE(t->btnConfirma->isEnabled());
         t->btnConfirma->click();
         EXPECT_EQ(retornos(), "20.000/20.000");
-        EXPECT_TRUE(t->lblMensagem->text().startsWith(
-            "Etiqueta : R000000000000123. Peso Liquido: 20.00, Gravada com Sucesso"))
-            << t->lblMensagem->text().toStdString();
+        EXPECT_EQ(t->lblMensagem->text(),
+                  "Etiqueta : R000000000000123. Peso Liquido: 20.00, Gravada com Sucesso");
+        esperaEtiquetas();
+        const QStringList lote = novoLote().split('|');
+        ASSERT_EQ(lote.size(), 2);
+        EXPECT_EQ(capture.labels(1), QList<QByteArray>{etiqueta(lote[1], "20.000")});
 
         // Ctrl+F2: the newest return is proposed and reversed.
         QString sucesso;
@@ -159,10 +117,89 @@ TEST_F(ReturnScreen, ATypedBoxIsReturnedWithinItsWeightAndReversedAtCtrlF2)
         t->FormKeyDown(Qt::Key_F2, Qt::ControlModifier);
         EXPECT_EQ(sucesso, "Estorno realizado com sucesso!");
         EXPECT_EQ(retornos(), "-");
-        t->B_Sair->click();
     });
-    estacao->btnRetornarMateriaPrima->click();
-    EXPECT_TRUE(aberta);
     EXPECT_EQ(board->Q_PesagemDesossa.field("ID_ORDEM_PRODUCAO").asInteger(), ordem)
         << "the board's order stays where the station had it";
+}
+
+TEST_F(ReturnScreen, AReturnWhoseCommitFailsPrintsNoLabel)
+{
+    // The server refuses the return only when it commits (a deferred check of the plant's).
+    exec("CREATE FUNCTION public.retorno_recusado() RETURNS trigger LANGUAGE plpgsql AS"
+         " $$BEGIN RAISE EXCEPTION 'Estoque fechado para retornos'; END$$;"
+         " CREATE CONSTRAINT TRIGGER retorno_recusado AFTER INSERT"
+         " ON kolva_pec.entrada_desossa_retorno DEFERRABLE INITIALLY DEFERRED"
+         " FOR EACH ROW EXECUTE FUNCTION public.retorno_recusado()");
+    const QString lotes = "SELECT count(*) FROM kolva_pcp.lote_entrada";
+    const qint64 antes = scalar(lotes).toLongLong();
+    QString erro;
+    naTelaDeRetorno([&](TF_PesagemDesossaRetorno *t) {
+        pesa(t, "E0005000");
+        ASSERT_TRUE(t->btnConfirma->isEnabled());
+        respondePadrao(&erro);
+        t->btnConfirma->click();
+        EXPECT_EQ(t->lblMensagem->text(), "") << "nothing was recorded";
+    });
+    esperaEtiquetas();
+    EXPECT_TRUE(erro.contains("Estoque fechado para retornos")) << erro.toStdString();
+    EXPECT_EQ(retornos(), "-");
+    EXPECT_EQ(scalar(lotes).toLongLong(), antes);
+    EXPECT_TRUE(capture.labels(0).isEmpty());
+}
+
+TEST_F(ReturnScreen, F10PrintsASecondCopyOnlyForASupervisorWithThePermission)
+{
+    exec(QString("INSERT INTO kolva_rh.funcionario (id_funcionario, nome, username,"
+                 " permite_impressao_2_via) VALUES (2, 'Supervisor', '%1', 0);"
+                 " INSERT INTO kolva_pcp.motivo_segunda_via VALUES (3, 'Etiqueta rasgada')")
+             .arg(supervisor));
+    // The supervisor's login at F10; `depois` arms what follows it.
+    const auto login = [this](const std::function<void()> &depois) {
+        quando<TF_VerificaSenha>([=, this](TF_VerificaSenha *l) {
+            l->Usuario->setText(supervisor);
+            l->Senha->setText(senhaSupervisor);
+            depois();
+            l->SpeedButton2->click();
+        });
+    };
+    QString recusa;
+    QStringList lote;
+    naTelaDeRetorno([&](TF_PesagemDesossaRetorno *t) {
+        pesa(t, "E0005000");
+        t->btnConfirma->click();
+        esperaEtiquetas();
+        lote = novoLote().split('|');
+        ASSERT_EQ(lote.size(), 2);
+
+        login([&] { respondePadrao(&recusa); });
+        t->FormKeyDown(Qt::Key_F10, Qt::NoModifier);
+        esperaEtiquetas();
+        EXPECT_EQ(recusa, "Usuário sem permissão para emitir segunda via de etiqueta! Verifique "
+                          "as permissões no cadastro de funcionário!");
+        EXPECT_EQ(capture.labels(0).size(), 1) << "no copy without the permission";
+        EXPECT_EQ(scalar("SELECT count(*) FROM kolva_pcp.segunda_via").toInt(), 0);
+
+        exec("UPDATE kolva_rh.funcionario SET permite_impressao_2_via = 1"
+             " WHERE id_funcionario = 2");
+        login([] {
+            quando<labels::TF_Impressao2Via>([](labels::TF_Impressao2Via *d) {
+                d->edtMotivo->setText("3");
+                d->SpeedButton2->click();
+            });
+        });
+        t->FormKeyDown(Qt::Key_F10, Qt::NoModifier);
+        esperaEtiquetas();
+    });
+    ASSERT_EQ(lote.size(), 2);
+    // The copy prints after its mark: the layout reads the lot as a second copy.
+    EXPECT_EQ(capture.labels(2), (QList<QByteArray>{etiqueta(lote[1], "5.000"),
+                                                    etiqueta(lote[1], "5.000", "2a VIA")}));
+    EXPECT_EQ(
+        scalar("SELECT segunda_via FROM kolva_pcp.lote_entrada WHERE id_lote_entrada = " + lote[0])
+            .toInt(),
+        1);
+    EXPECT_EQ(scalar("SELECT string_agg(id_lote_entrada || '|' || id_motivo_segunda_via || '|' ||"
+                     " estacao, ',') FROM kolva_pcp.segunda_via")
+                  .toString(),
+              lote[0] + "|3|ESTACAO-TESTE1");
 }
