@@ -1,8 +1,10 @@
 // The return screen opened from the station's "Retornar Matéria-Prima" on an operator's login:
 // a typed box number is padded and read, a weight above what the box has left is refused with
-// nothing written, the rest is recorded as a new lot; Ctrl+F2 reverses the newest return.
+// nothing written, the rest is recorded as a new lot; Ctrl+F2 reverses the newest return. In
+// English the refusal reads in English, its weights in place.
 #include "forms/TF_Mensagem.h"
 #include "forms/TF_MensagemPadrao.h"
+#include "shared/LanguageDispatcher.h"
 #include "support/ModalHelpers.h"
 #include "support/StationFixture.h"
 #include "weighing/returns/TF_PesagemDesossaRetorno.h"
@@ -165,4 +167,34 @@ TEST_F(ReturnScreen, ATypedBoxIsReturnedWithinItsWeightAndReversedAtCtrlF2)
     EXPECT_TRUE(aberta);
     EXPECT_EQ(board->Q_PesagemDesossa.field("ID_ORDEM_PRODUCAO").asInteger(), ordem)
         << "the board's order stays where the station had it";
+}
+
+TEST_F(ReturnScreen, InEnglishTheRefusalReadsEnglishWithItsWeights)
+{
+    shared::LanguageDispatcher idioma; // back to Portuguese when it goes
+    idioma.setActiveLanguage(3);
+    abre(ordem);
+    QString recusa;
+    quandoModal([&](QWidget *w) {
+        auto *t = qobject_cast<TF_PesagemDesossaRetorno *>(w);
+        ASSERT_NE(t, nullptr) << w->objectName().toStdString();
+        EXPECT_EQ(t->windowTitle(), "Raw Material Return Weighing");
+        t->btnAbrirPesagem->click();
+        EXPECT_EQ(t->btnAbrirPesagem->text(), "F1-Clos&e Weighing");
+        t->edtManualID->setText("123");
+        t->edtManualIDExit();
+        t->balanca.configurar(formatoDaBalanca());
+        t->edtTara->setText("1.000");
+        t->chkPesagemAuto->setChecked(false);
+        t->LeituraGenerica("E0021001"); // one gram more than the box
+        ASSERT_TRUE(t->btnConfirma->isEnabled());
+        respondePadrao(&recusa, t);
+        t->btnConfirma->click();
+        t->B_Sair->click();
+    });
+    estacao->btnRetornarMateriaPrima->click();
+    EXPECT_EQ(recusa.toStdString(),
+              "Attention! The weight of the label read: 20.000 is less than the return weight: "
+              "20.001 !");
+    EXPECT_EQ(retornos(), "-");
 }
