@@ -9,6 +9,7 @@
 #include "shared/DataModuleLibrary.h"
 #include "shared/Guard.h"
 #include "shared/SharedRoutines.h"
+#include "shared/Translation.h"
 #include "weighing/board/TF_PesagemDesossa.h"
 #include "weighing/release/TF_LoginLiberacaoPesagemDesossa.h"
 
@@ -107,8 +108,8 @@ void Ex_F_PesagemDesossa(bool modal)
     }
     const QDateTime server = DataHoraServidor(DataModule_Library->Database1);
     if (!relogiosConferem(server, localClock()())) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Aviso"),
-                        QString::fromUtf8(kMensagemRelogio), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("forms", "Aviso"),
+                        translatedMessage(QString::fromUtf8(kMensagemRelogio)), QMessageBox::Ok);
         box.setObjectName(QStringLiteral("AvisoRelogio"));
         box.exec();
     } else {

@@ -31,10 +31,11 @@ struct Coluna
     const char *campo;
     bool direita;
 };
+// The window's column titles follow the language; the printed report stays in Portuguese.
 constexpr Coluna kColunas[] = {
-    {"Empresa", "CODIGO_EMPRESA", true}, {"Data", "DATA", false},
-    {"Chave", "CHAVE", false},           {"Espécie", "ESPECIE", false},
-    {"Documento", "DOCUMENTO", false},   {"Descrição", "DESCRICAO", false},
+    {QT_TR_NOOP("Empresa"), "CODIGO_EMPRESA", true}, {QT_TR_NOOP("Data"), "DATA", false},
+    {QT_TR_NOOP("Chave"), "CHAVE", false},           {QT_TR_NOOP("Espécie"), "ESPECIE", false},
+    {QT_TR_NOOP("Documento"), "DOCUMENTO", false},   {QT_TR_NOOP("Descrição"), "DESCRICAO", false},
 };
 
 Campo rotulo(const char *texto, double x, double y, double largura, double pontos = 8,
@@ -87,7 +88,7 @@ public:
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override
     {
         if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole)
-            return QString::fromUtf8(kColunas[secao].titulo);
+            return TF_ProcessarContabilizacaoInconsistencia::tr(kColunas[secao].titulo);
         if (orientacao == Qt::Horizontal && papel == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
         return QAbstractTableModel::headerData(secao, orientacao, papel);
@@ -102,10 +103,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     : TF_Single_Form5(parent), Q_Inconsistencia(db, kInconsistencias)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+    setWindowTitle(tr("Inconsistências Contábeis"));
     resize(885, 560);
-    B_Imprime = adicionaBotao(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir o relatório"), B_Sair);
+    B_Imprime = adicionaBotao(QStringLiteral("B_Imprime"), tr("&Imprime"),
+                              tr("Imprimir o relatório"), B_Sair);
 
     auto *layout = new QVBoxLayout(clientArea());
     cxGrid1 = new QTableView(clientArea());

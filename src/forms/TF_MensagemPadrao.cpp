@@ -82,7 +82,11 @@ void MostraMensagemPadrao(const QString &texto, int tamanhoFonte, bool disparaSo
     QFont f = janela.lblMsg->font();
     f.setPointSize(tamanhoFonte);
     janela.lblMsg->setFont(f);
-    janela.lblMsg->setText(shared::translatedMessage(texto.trimmed()));
+    // A fixed text is translated as it is written (its entry keeps its spaces and line breaks),
+    // else trimmed; the window shows it trimmed.
+    const QString traduzido = shared::translatedMessage(texto);
+    janela.lblMsg->setText(
+        (traduzido != texto ? traduzido : shared::translatedMessage(texto.trimmed())).trimmed());
     janela.DisparaSomErro = disparaSomErro;
     janela.btnOk->show();
     janela.btnSim->hide();

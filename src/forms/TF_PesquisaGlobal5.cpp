@@ -90,10 +90,11 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : QDialog(parent)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                         QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
-                         QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                         QStringLiteral("<>")});
+    // Each search mode shows in the active language and carries its own name as the item's data,
+    // which is what the search reads.
+    for (const char *modo : {QT_TR_NOOP("Iniciado"), QT_TR_NOOP("Finalizado"),
+                             QT_TR_NOOP("Contendo"), "=", "<", "<=", ">", ">=", "<>"})
+        ComboBox2->addItem(tr(modo), QString::fromLatin1(modo));
     RadioMaiuscula = new QRadioButton(tr("&Maiúsculas"), Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
@@ -249,8 +250,9 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
                         : RadioMinuscula->isChecked() ? Caixa::Minusculas
                                                       : Caixa::Identico;
     QString valor;
-    const QStringList texto = aplicaPesquisa(m_query->sql(), ComboBox1->currentText(), caixa,
-                                             ComboBox2->currentText(), Word_Search->text(), &valor);
+    const QStringList texto =
+        aplicaPesquisa(m_query->sql(), ComboBox1->currentText(), caixa,
+                       ComboBox2->currentData().toString(), Word_Search->text(), &valor);
     reabre(texto, &valor);
     const int linhas = DBGrid1Model->rowCount();
     if (linhas == 1)

@@ -25,15 +25,12 @@ namespace {
 constexpr int kEspacoMorto = 30;     // pixels around the page
 constexpr int kPassosPorPagina = 10; // Page Up and Page Down scroll by ten steps
 
-const QStringList kZooms = {QStringLiteral("Largura da Página"),
-                            QStringLiteral("Página Inteira"),
-                            QStringLiteral("Tamanho Normal"),
-                            QStringLiteral("10%"),
-                            QStringLiteral("25%"),
-                            QStringLiteral("50%"),
-                            QStringLiteral("75%"),
-                            QStringLiteral("100%"),
-                            QStringLiteral("150%")};
+// The first three are named (translated); the percentages are read back as numbers.
+const char *const kZoomsNomeados[] = {QT_TRANSLATE_NOOP("forms::TF_Preview", "Largura da Página"),
+                                      QT_TRANSLATE_NOOP("forms::TF_Preview", "Página Inteira"),
+                                      QT_TRANSLATE_NOOP("forms::TF_Preview", "Tamanho Normal")};
+const QStringList kZooms = {QStringLiteral("10%"), QStringLiteral("25%"),  QStringLiteral("50%"),
+                            QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("150%")};
 
 bool dialogoDeImpressao(QPrinter &printer, QWidget *janela)
 {
@@ -55,48 +52,49 @@ EscolhaImpressora &escolheImpressora()
 TF_Preview::TF_Preview(QWidget *parent) : ToolStripForm(parent)
 {
     setObjectName(QStringLiteral("F_Preview"));
-    setWindowTitle(QStringLiteral("Visualização"));
+    setWindowTitle(tr("Visualização"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(900, 700);
     setTamanhoBotoes(70, 40);
 
-    B_Sair = adicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                           QStringLiteral("Fechar a janela"));
-    B_Imprime = adicionaBotao(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir o relatório"));
+    B_Sair = adicionaBotao(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a janela"));
+    B_Imprime =
+        adicionaBotao(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"));
     adicionaDivisor(QStringLiteral("ToolButton1"));
 
-    auto *paginacao = new QGroupBox(QStringLiteral("Paginação"), ToolBar1);
+    auto *paginacao = new QGroupBox(tr("Paginação"), ToolBar1);
     paginacao->setObjectName(QStringLiteral("GroupBox1"));
     auto *linhaPaginas = new QHBoxLayout(paginacao);
     linhaPaginas->setContentsMargins(4, 0, 4, 0);
     auto botaoDePagina = [&](const char *nome, const char *texto, const char *dica) {
-        QToolButton *b = criaBotaoRapido(paginacao, QLatin1String(nome), QString::fromUtf8(texto),
-                                         QString::fromUtf8(dica));
+        QToolButton *b =
+            criaBotaoRapido(paginacao, QLatin1String(nome), QString::fromUtf8(texto), tr(dica));
         b->setFixedSize(26, 22);
         linhaPaginas->addWidget(b);
         return b;
     };
-    SpeedButton3 = botaoDePagina("SpeedButton3", "|◀", "Primeira página");
-    SpeedButton4 = botaoDePagina("SpeedButton4", "◀", "Página anterior");
+    SpeedButton3 = botaoDePagina("SpeedButton3", "|◀", QT_TR_NOOP("Primeira página"));
+    SpeedButton4 = botaoDePagina("SpeedButton4", "◀", QT_TR_NOOP("Página anterior"));
     NumEdit1 = new TNumEdit(paginacao);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
     NumEdit1->setDecimals(0);
     NumEdit1->setShowSeparator(false);
-    NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
+    NumEdit1->setToolTip(tr("Ir para a página ..."));
     NumEdit1->setFixedWidth(48);
     linhaPaginas->addWidget(NumEdit1);
-    SpeedButton5 = botaoDePagina("SpeedButton5", "▶", "Próxima página");
-    SpeedButton6 = botaoDePagina("SpeedButton6", "▶|", "Última página");
+    SpeedButton5 = botaoDePagina("SpeedButton5", "▶", QT_TR_NOOP("Próxima página"));
+    SpeedButton6 = botaoDePagina("SpeedButton6", "▶|", QT_TR_NOOP("Última página"));
     auto *faixa = qobject_cast<QHBoxLayout *>(ToolBar1->layout());
     faixa->insertWidget(faixa->count() - 1, paginacao);
 
-    auto *zoom = new QGroupBox(QStringLiteral("Zoom"), ToolBar1);
+    auto *zoom = new QGroupBox(tr("Zoom"), ToolBar1);
     zoom->setObjectName(QStringLiteral("GroupBox2"));
     auto *linhaZoom = new QHBoxLayout(zoom);
     linhaZoom->setContentsMargins(4, 0, 4, 0);
     AdrockComboBox1 = new QComboBox(zoom);
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
+    for (const char *nome : kZoomsNomeados)
+        AdrockComboBox1->addItem(tr(nome));
     AdrockComboBox1->addItems(kZooms);
     linhaZoom->addWidget(AdrockComboBox1);
     faixa->insertWidget(faixa->count() - 1, zoom);
@@ -118,14 +116,13 @@ TF_Preview::TF_Preview(QWidget *parent) : ToolStripForm(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Imprime1 = criaItemMenu(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("Imprime"),
+    Imprime1 = criaItemMenu(this, PopupMenu1, QStringLiteral("Imprime1"), tr("Imprime"),
                             QKeySequence(Qt::CTRL | Qt::Key_P));
-    Irparapgina1 =
-        criaItemMenu(this, PopupMenu1, QStringLiteral("Irparapgina1"),
-                     QStringLiteral("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G));
-    Zoom1 = criaItemMenu(this, PopupMenu1, QStringLiteral("Zoom1"), QStringLiteral("Zoom"),
+    Irparapgina1 = criaItemMenu(this, PopupMenu1, QStringLiteral("Irparapgina1"),
+                                tr("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = criaItemMenu(this, PopupMenu1, QStringLiteral("Zoom1"), tr("Zoom"),
                          QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Sair1 = criaItemMenu(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("Sair"),
+    Sair1 = criaItemMenu(this, PopupMenu1, QStringLiteral("Sair1"), tr("Sair"),
                          QKeySequence(Qt::Key_Escape));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -225,7 +222,7 @@ void TF_Preview::mostraPagina()
     m_imagem->setPixmap(QPixmap::fromImage(m_relatorio->imagemDaPagina(m_pagina, pixelsPorMm())));
     m_imagem->adjustSize();
     NumEdit1->setValue(m_pagina);
-    L_Status->setText(QStringLiteral("Página %1 de %2").arg(m_pagina).arg(paginas()));
+    L_Status->setText(tr("Página %1 de %2").arg(m_pagina).arg(paginas()));
 }
 
 void TF_Preview::vaiParaPagina(int pagina)

@@ -54,7 +54,7 @@ QStringList LeParametrosBDE(db::Database &db);
 
 // The warning shown when the server's clock and the station's disagree.
 inline const char *const kMensagemRelogio =
-    "Data/hora do servidor é muito diferente do computador local.";
+    QT_TRANSLATE_NOOP("Messages", "Data/hora do servidor é muito diferente do computador local.");
 // True when the two clocks are at most 0.125 day (three hours) apart, either way.
 bool relogiosConferem(const QDateTime &servidor, const QDateTime &local);
 

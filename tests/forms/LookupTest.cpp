@@ -1,13 +1,15 @@
 // The lookup dialog against the real server: one row found closes it with that row, two rows
 // keep it open, a second search replaces the first, re-sorting keeps the search, a quote in the
 // typed value is only searched for, ROWID stays hidden, cancelling gives null; and the module
-// creates and frees the four lookup dialogs with itself.
+// creates and frees the four lookup dialogs with itself. In English the search modes read in
+// English and still choose how the value is searched.
 #include "db/Query.h"
 #include "entry/ModuleObjects.h"
 #include "forms/FormTestSupport.h"
 #include "forms/GridModels.h"
 #include "forms/StatementMarkers.h"
 #include "forms/TF_PesquisaGlobal5.h"
+#include "shared/LanguageDispatcher.h"
 #include "support/DatabaseFixture.h"
 
 #include <QComboBox>
@@ -100,6 +102,26 @@ TEST_F(Lookup, TwoRowsStaySearchingAgainReplacesAndSortingKeepsTheSearch)
         QTest::keyClick(dialog.DBGrid1, Qt::Key_Return); // Enter in the list chooses the row
     });
     EXPECT_EQ(dialog.Open(kClientes, 1, 2, 1, pgWordSearch, ""), QVariant(4));
+    EXPECT_TRUE(errors.errors.isEmpty()) << errors.errors.join('\n').toStdString();
+}
+
+TEST_F(Lookup, InEnglishTheSearchModesReadEnglishAndStillSearch)
+{
+    shared::LanguageDispatcher idioma; // back to Portuguese when it goes
+    idioma.setActiveLanguage(3);
+    TF_PesquisaGlobal5 ingles;
+    ingles.setDatabase(&db());
+    formtest::whenModal([&](QWidget *) {
+        EXPECT_EQ(ingles.ComboBox2->currentText(), "Starts with");
+        ingles.ComboBox2->setCurrentText("Contains");
+        search(ingles, "a"); // BOA VISTA, D'ÁVILA, CAMPO, SANTA ROSA
+        EXPECT_EQ(ingles.DBGrid1->model()->rowCount(), 4);
+        ingles.ComboBox2->setCurrentText("Ends with");
+        search(ingles, "a"); // BOA VISTA, D'ÁVILA, SANTA ROSA
+        EXPECT_EQ(ingles.DBGrid1->model()->rowCount(), 3);
+        ingles.B_Cancela->click();
+    });
+    EXPECT_TRUE(ingles.Open(kClientes, 1, 2, 1, pgWordSearch, "").isNull());
     EXPECT_TRUE(errors.errors.isEmpty()) << errors.errors.join('\n').toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QCoreApplication>
 #include <libpq-fe.h>
 #include <stdexcept>
 
@@ -359,22 +360,33 @@ QString arquivoImpressao(const QString &pasta, const QString &numeroCaixa,
     return nome;
 }
 
+// The label thread's texts for the operator, in the active language (values as arguments).
+QString traduz(const char *texto)
+{
+    return QCoreApplication::translate("labels::ProductionLabel", texto);
+}
+
 QString mensagemLayoutInexistente(double idLayout)
 {
-    return QStringLiteral("Verifique a existência do Layout Informado(") +
-           QString::number(idLayout, 'g', 15) + QStringLiteral(")!");
+    return traduz(QT_TRANSLATE_NOOP("labels::ProductionLabel",
+                                    "Verifique a existência do Layout Informado(%1)!"))
+        .arg(QString::number(idLayout, 'g', 15));
 }
 
 QString mensagemLayoutInativo(double idLayout)
 {
-    return QStringLiteral("O Layout Informado(") + QString::number(idLayout, 'g', 15) +
-           QStringLiteral(") encontra-se inativo! Por favor, verifique!");
+    return traduz(QT_TRANSLATE_NOOP("labels::ProductionLabel",
+                                    "O Layout Informado(%1) encontra-se inativo! Por favor, "
+                                    "verifique!"))
+        .arg(QString::number(idLayout, 'g', 15));
 }
 
 QString mensagemSemLinhas(double idLayout, const TParametrosEtiquetaList &parametros)
 {
-    QString texto = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") +
-                    QString::number(idLayout, 'g', 15) + QStringLiteral(") ! Parametros: ");
+    QString texto =
+        traduz(QT_TRANSLATE_NOOP("labels::ProductionLabel", "Etiqueta não impressa, faça a pesagem "
+                                                            "novamente.Layout (%1) ! Parametros: "))
+            .arg(QString::number(idLayout, 'g', 15));
     for (int i = 0; i < parametros.Count(); ++i)
         texto += u'\r' + parametros.Get(i)->nome + QStringLiteral(" = ") +
                  parametros.Get(i)->valor.toString();
@@ -383,7 +395,9 @@ QString mensagemSemLinhas(double idLayout, const TParametrosEtiquetaList &parame
 
 QString mensagemErroLayout(const LayoutProducao &layout, const QString &erro)
 {
-    return QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r") +
+    return traduz(
+               QT_TRANSLATE_NOOP("labels::ProductionLabel",
+                                 "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r")) +
            QString::number(layout.id) + QStringLiteral(" - ") + layout.descricao + u'\r' + erro;
 }
 
@@ -416,8 +430,9 @@ QString gerarNumeroCaixa(db::Database &db, double idLinhaProducao, QString *codi
         !parametro.isEmpty() && parametro.field(QStringLiteral("IMPRIME_EMPRESA")).asInteger() == 1;
     if (imprimeEmpresa && fabrica.isNull())
         throw std::runtime_error(
-            QStringLiteral(
-                "A linha de produção %1 não tem código de fábrica para o número da caixa.")
+            traduz(QT_TRANSLATE_NOOP(
+                       "labels::ProductionLabel",
+                       "A linha de produção %1 não tem código de fábrica para o número da caixa."))
                 .arg(QString::number(idLinhaProducao, 'g', 15))
                 .toStdString());
 
@@ -431,7 +446,9 @@ QString gerarNumeroCaixa(db::Database &db, double idLinhaProducao, QString *codi
     numero.open();
     const QString texto = numero.field(0).asString();
     if (texto.isEmpty())
-        throw std::runtime_error("O número da caixa não foi gerado.");
+        throw std::runtime_error(traduz(QT_TRANSLATE_NOOP("labels::ProductionLabel",
+                                                          "O número da caixa não foi gerado."))
+                                     .toStdString());
     return texto;
 }
 

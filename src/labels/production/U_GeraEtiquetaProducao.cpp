@@ -87,8 +87,10 @@ Preparo preparar(db::Database &db, TEtiqueta &etq, int iteracao)
             etq.numeroCaixa = gerarNumeroCaixa(db, etq.idLinhaProducao, &etq.codigoFabricaCodBar);
         } catch (const std::exception &e) {
             // never a label without its box number
-            p.mensagens.append(
-                {QStringLiteral("Erro ao gerar o número da caixa: ") + textoErro(e), 20});
+            p.mensagens.append({QCoreApplication::translate("labels::ProductionLabel",
+                                                            "Erro ao gerar o número da caixa: ") +
+                                    textoErro(e),
+                                20});
             p.validou = false;
             p.falhou = true;
             return p;
@@ -245,8 +247,10 @@ void TGeraEtiquetaTesteira::run()
                                 QFile f(arquivo);
                                 if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
                                     throw std::runtime_error(
-                                        ("Problemas ao acessar o arquivo de impressão \"" +
-                                         arquivo + "\"!")
+                                        QCoreApplication::translate(
+                                            "labels::ProductionLabel",
+                                            "Problemas ao acessar o arquivo de impressão \"%1\"!")
+                                            .arg(arquivo)
                                             .toStdString());
                                 for (const QString &linha : std::as_const(p.linhas))
                                     f.write(linha.toUtf8() + '\n');
@@ -370,7 +374,10 @@ TGeraEtiquetaTesteira *CriarEtq(const TEtiqueta &etq, db::Database &tela, bool e
 TGeraEtiquetaTesteira *CriarEtq(const TEtiqueta &etq, bool etqInterna)
 {
     if (!shared::DataModule_Library)
-        throw std::runtime_error("O módulo não está conectado ao banco de dados.");
+        throw std::runtime_error(
+            QCoreApplication::translate("labels::ProductionLabel",
+                                        "O módulo não está conectado ao banco de dados.")
+                .toStdString());
     return CriarEtq(etq, shared::DataModule_Library->Database1, etqInterna);
 }
 

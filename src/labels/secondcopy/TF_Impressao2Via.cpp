@@ -5,6 +5,7 @@
 #include "forms/TF_ImpressaoEtiquetasMensagem.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "shared/SharedRoutines.h"
+#include "shared/Translation.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -67,10 +68,13 @@ const QString kMotivos =
     QStringLiteral("SELECT M.ID_MOTIVO_SEGUNDA_VIA \"Código\", M.DESCRICAO \"Descrição\" FROM "
                    "KOLVA_PCP.MOTIVO_SEGUNDA_VIA M ");
 
-const char *const kInexistente = "Número de Etiqueta inexistente ou já expedida!\rCaso a etiqueta "
-                                 "for expedida, utilize a reimpressão.";
-const char *const kMotivoNaoLocalizado = "Motivo Impressão 2ª Via não Localizado!";
-const char *const kMotivoObrigatorio = "É obrigatório informar o motivo da 2ª Via da Etiqueta!";
+const char *const kInexistente =
+    QT_TRANSLATE_NOOP("Messages", "Número de Etiqueta inexistente ou já expedida!\rCaso a etiqueta "
+                                  "for expedida, utilize a reimpressão.");
+const char *const kMotivoNaoLocalizado =
+    QT_TRANSLATE_NOOP("Messages", "Motivo Impressão 2ª Via não Localizado!");
+const char *const kMotivoObrigatorio =
+    QT_TRANSLATE_NOOP("Messages", "É obrigatório informar o motivo da 2ª Via da Etiqueta!");
 
 // The label's details: caption, column, display format, colour.
 struct Detalhe
@@ -81,15 +85,15 @@ struct Detalhe
     const char *cor;
 };
 const Detalhe kDetalhes[] = {
-    {"Produto", "DESCRICAO_PRODUTO", "", "blue"},
-    {"Lote", "NUMERO_LOTE", "", ""},
-    {"Quantidade", "QUANTIDADE", "0", ""},
-    {"Peso Bruto", "PESO_BRUTO", "3", ""},
-    {"Tara", "TARA_TOTAL", "3", ""},
-    {"Peso Líquido", "PESO_LIQUIDO", "3", "red"},
-    {"Usuário", "USUARIO_CRIACAO", "", ""},
-    {"Data de Produção", "DATA_PRODUCAO", "", ""},
-    {"Número de Série", "NUMERO_CAIXA", "", ""},
+    {QT_TR_NOOP("Produto"), "DESCRICAO_PRODUTO", "", "blue"},
+    {QT_TR_NOOP("Lote"), "NUMERO_LOTE", "", ""},
+    {QT_TR_NOOP("Quantidade"), "QUANTIDADE", "0", ""},
+    {QT_TR_NOOP("Peso Bruto"), "PESO_BRUTO", "3", ""},
+    {QT_TR_NOOP("Tara"), "TARA_TOTAL", "3", ""},
+    {QT_TR_NOOP("Peso Líquido"), "PESO_LIQUIDO", "3", "red"},
+    {QT_TR_NOOP("Usuário"), "USUARIO_CRIACAO", "", ""},
+    {QT_TR_NOOP("Data de Produção"), "DATA_PRODUCAO", "", ""},
+    {QT_TR_NOOP("Número de Série"), "NUMERO_CAIXA", "", ""},
 };
 
 } // namespace
@@ -98,13 +102,13 @@ TF_Impressao2Via::TF_Impressao2Via(QWidget *parent, db::Database *database)
     : forms::TFilter5(parent), m_db(forms::baseDeDados(database))
 {
     setObjectName(QStringLiteral("F_Impressao2Via"));
-    setWindowTitle(QStringLiteral("Impressão Segunda Via "));
+    setWindowTitle(tr("Impressão Segunda Via "));
     SpeedButton2->setFixedSize(76, 30);
     SpeedButton1->setFixedSize(76, 30);
 
     auto *corpo = new QVBoxLayout(clientArea());
     auto *faixa = new QHBoxLayout();
-    auto *rotulo = new QLabel(QStringLiteral("Motivo"), clientArea());
+    auto *rotulo = new QLabel(tr("Motivo"), clientArea());
     rotulo->setObjectName(QStringLiteral("Label1"));
     edtMotivo = new QLineEdit(clientArea());
     edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
@@ -123,7 +127,7 @@ TF_Impressao2Via::TF_Impressao2Via(QWidget *parent, db::Database *database)
     faixa->addWidget(txtMotivo, 1);
     corpo->addLayout(faixa);
 
-    auto *grupo = new QGroupBox(QStringLiteral("Detalhes da Etiqueta"), clientArea());
+    auto *grupo = new QGroupBox(tr("Detalhes da Etiqueta"), clientArea());
     grupo->setObjectName(QStringLiteral("GroupBox1"));
     auto *campos = new QFormLayout(grupo);
     for (const Detalhe &d : kDetalhes) {
@@ -131,7 +135,7 @@ TF_Impressao2Via::TF_Impressao2Via(QWidget *parent, db::Database *database)
         valor->setObjectName(QStringLiteral("DB_") + QLatin1String(d.coluna));
         if (*d.cor)
             valor->setStyleSheet(QStringLiteral("color: ") + QLatin1String(d.cor));
-        campos->addRow(QString::fromUtf8(d.legenda), valor);
+        campos->addRow(tr(d.legenda), valor);
     }
     corpo->addWidget(grupo);
 
@@ -146,7 +150,7 @@ TF_Impressao2Via::~TF_Impressao2Via() = default;
 void TF_Impressao2Via::mensagem(const QString &texto)
 {
     auto *m = F_ImpressaoEtiquetasMensagem;
-    m->Panel1->setCaption(texto);
+    m->Panel1->setCaption(shared::translatedMessage(texto));
     m->SpeedButton1->setVisible(true);
     m->SpeedButton2->setVisible(false);
     m->SpeedButton3->setVisible(false);

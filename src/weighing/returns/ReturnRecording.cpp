@@ -9,8 +9,8 @@ namespace weighing::returns {
 
 namespace {
 
-const QString kMsgTransacaoAberta = QStringLiteral(
-    "Existe uma transação aberta nesta conexão. Conclua-a antes de gravar o retorno.");
+const QString kMsgTransacaoAberta = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages", "Existe uma transação aberta nesta conexão. Conclua-a antes de gravar o retorno."));
 
 db::Value valor(const db::Query &q, const char *campo)
 {
@@ -110,7 +110,8 @@ RecordedReturn gravarRetorno(db::Database &db, const ReturnInput &d,
         numero.open();
         r.numeroCaixa = numero.field("NUMERO_CAIXA").asString();
         if (r.numeroCaixa.trimmed().isEmpty())
-            throw db::DatabaseError(QStringLiteral("Não foi possível gerar o número da caixa."));
+            throw db::DatabaseError(QStringLiteral(
+                QT_TRANSLATE_NOOP("Messages", "Não foi possível gerar o número da caixa.")));
 
         db::Query lote(db, sql::gravaLote());
         lote.setParam("NUMERO_CAIXA", r.numeroCaixa);

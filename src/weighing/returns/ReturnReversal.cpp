@@ -8,8 +8,9 @@ namespace weighing::returns {
 
 namespace {
 
-const QString kMsgTransacaoAberta = QStringLiteral(
-    "Existe uma transação aberta nesta conexão. Conclua-a antes de estornar o retorno.");
+const QString kMsgTransacaoAberta = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Messages",
+    "Existe uma transação aberta nesta conexão. Conclua-a antes de estornar o retorno."));
 
 } // namespace
 

@@ -32,14 +32,16 @@ enum class ReversalOutcome { Reversed, Shipped, Cancelled, NotFound };
 // that the lot has been neither shipped nor consumed. Database failures raise and leave both.
 ReversalOutcome estornarRetorno(db::Database &db, qint64 idRetorno, qint64 codigoEmpresa);
 
-inline const char *const kMsgEtiquetaInexistente =
-    "Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !";
+inline const char *const kMsgEtiquetaInexistente = QT_TRANSLATE_NOOP(
+    "Messages", "Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !");
 inline const char *const kMsgEtiquetaNaoInformada =
-    "Operação não permitida! Etiqueta não informada!";
-inline const char *const kMsgEtiquetaExpedida =
-    "Operação não permitida! Esta Etiqueta já foi baixada no estoque!";
-inline const char *const kMsgEtiquetaCancelada =
-    "Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!";
-inline const char *const kMsgEstornoRealizado = "Estorno realizado com sucesso!";
+    QT_TRANSLATE_NOOP("Messages", "Operação não permitida! Etiqueta não informada!");
+inline const char *const kMsgEtiquetaExpedida = QT_TRANSLATE_NOOP(
+    "Messages", "Operação não permitida! Esta Etiqueta já foi baixada no estoque!");
+inline const char *const kMsgEtiquetaCancelada = QT_TRANSLATE_NOOP(
+    "Messages",
+    "Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!");
+inline const char *const kMsgEstornoRealizado =
+    QT_TRANSLATE_NOOP("Messages", "Estorno realizado com sucesso!");
 
 } // namespace weighing::returns

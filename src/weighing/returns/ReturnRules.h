@@ -34,19 +34,28 @@ QString msgGravado(const QString &etiqueta, qint64 liquido);
 QString msgTabelaInativa(qint64 idTabela, const QString &linha, const QString &dataProgramacao);
 
 inline const char *const kMsgEtiquetaInvalida =
-    "\rEtiqueta inválida, ou não Efetuada a Entrada na Desossa!";
+    QT_TRANSLATE_NOOP("Messages", "\rEtiqueta inválida, ou não Efetuada a Entrada na Desossa!");
 inline const char *const kMsgOrdemNaoEncontrada =
-    "\rNão foi encontrada a Ordem de Produção para a Etiqueta Lida!";
-inline const char *const kMsgSemCodigoBarras = "É necessário informar o Código de Barras!";
-inline const char *const kMsgSemProduto = "É necessário informar o Código do Produto!";
-inline const char *const kMsgPesoZerado = "Peso Zerado(0)!\rPeso Inválido!!";
-inline const char *const kMsgAbrirPesagem = "É Necessário abrir a pesagem! ";
-inline const char *const kMsgSemPesagens = "ATENÇÃO! Não existe(m) pesagem(s) para esta operação.";
-inline const char *const kMsgSemPermissaoSegundaVia =
+    QT_TRANSLATE_NOOP("Messages", "\rNão foi encontrada a Ordem de Produção para a Etiqueta Lida!");
+inline const char *const kMsgSemCodigoBarras =
+    QT_TRANSLATE_NOOP("Messages", "É necessário informar o Código de Barras!");
+inline const char *const kMsgSemProduto =
+    QT_TRANSLATE_NOOP("Messages", "É necessário informar o Código do Produto!");
+inline const char *const kMsgPesoZerado =
+    QT_TRANSLATE_NOOP("Messages", "Peso Zerado(0)!\rPeso Inválido!!");
+inline const char *const kMsgAbrirPesagem =
+    QT_TRANSLATE_NOOP("Messages", "É Necessário abrir a pesagem! ");
+inline const char *const kMsgSemPesagens =
+    QT_TRANSLATE_NOOP("Messages", "ATENÇÃO! Não existe(m) pesagem(s) para esta operação.");
+inline const char *const kMsgSemPermissaoSegundaVia = QT_TRANSLATE_NOOP(
+    "Messages",
     "Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no "
-    "cadastro de funcionário!";
-inline const char *const kMsgProdutoNaoLocalizado = "Produto não Localizado!";
-inline const char *const kMsgInformeProduto = "É Necessário Informar o Produto!";
-inline const char *const kMsgErroPesagemGenerica = "Erro na Rotina de Pesagem Genérica. Erro:";
+    "cadastro de funcionário!");
+inline const char *const kMsgProdutoNaoLocalizado =
+    QT_TRANSLATE_NOOP("Messages", "Produto não Localizado!");
+inline const char *const kMsgInformeProduto =
+    QT_TRANSLATE_NOOP("Messages", "É Necessário Informar o Produto!");
+inline const char *const kMsgErroPesagemGenerica =
+    QT_TRANSLATE_NOOP("Messages", "Erro na Rotina de Pesagem Genérica. Erro:");
 
 } // namespace weighing::returns

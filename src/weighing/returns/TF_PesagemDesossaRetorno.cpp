@@ -40,8 +40,11 @@ using shared::connectGuarded;
 
 namespace {
 
-const QString kAbrir = QStringLiteral("F1-&Abrir Pesagem");
-const QString kEncerrar = QStringLiteral("F1-E&ncerrar Pesagem");
+// The key's caption tells whether the weighing is open (compared in the active language).
+const char *const kAbrir =
+    QT_TRANSLATE_NOOP("weighing::returns::TF_PesagemDesossaRetorno", "F1-&Abrir Pesagem");
+const char *const kEncerrar =
+    QT_TRANSLATE_NOOP("weighing::returns::TF_PesagemDesossaRetorno", "F1-E&ncerrar Pesagem");
 const QString kSomOk = QStringLiteral("c:\\work\\ok.wav");
 
 QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto)
@@ -68,7 +71,7 @@ TF_PesagemDesossaRetorno::TF_PesagemDesossaRetorno(db::Database &db, const Retur
     : forms::TF_Single_Form5(parent), m_db(db), m_contexto(contexto)
 {
     setObjectName(QStringLiteral("TF_PesagemDesossaRetorno"));
-    setWindowTitle(QStringLiteral("Pesagem Retorno de Matéria-Prima"));
+    setWindowTitle(tr("Pesagem Retorno de Matéria-Prima"));
     setModal(true);
     criaControles();
     liga();
@@ -78,15 +81,14 @@ TF_PesagemDesossaRetorno::~TF_PesagemDesossaRetorno() = default;
 
 void TF_PesagemDesossaRetorno::criaControles()
 {
-    btnAbrirPesagem = adicionaBotao(QStringLiteral("btnAbrirPesagem"), kAbrir,
-                                    QStringLiteral("Inicia Leitura de Pesos da Balança"), B_Sair);
-    btnEstorno = adicionaBotao(QStringLiteral("btnEstorno"), QStringLiteral("Ctrl+F2-&E&storno"),
-                               QStringLiteral("Estorna última Pesagem"), B_Sair);
-    btnSegundaViaGarrao =
-        adicionaBotao(QStringLiteral("btnSegundaViaGarrao"), QStringLiteral("F10-2ª Via"),
-                      QStringLiteral("Imprimir Segunda Via Etiqueta Garrão"), B_Sair);
-    btnConfirma = adicionaBotao(QStringLiteral("btnConfirma"), QStringLiteral("<F5> - &Confirma"),
-                                QStringLiteral("Confirma Pesagem"), B_Sair);
+    btnAbrirPesagem = adicionaBotao(QStringLiteral("btnAbrirPesagem"), tr(kAbrir),
+                                    tr("Inicia Leitura de Pesos da Balança"), B_Sair);
+    btnEstorno = adicionaBotao(QStringLiteral("btnEstorno"), tr("Ctrl+F2-&E&storno"),
+                               tr("Estorna última Pesagem"), B_Sair);
+    btnSegundaViaGarrao = adicionaBotao(QStringLiteral("btnSegundaViaGarrao"), tr("F10-2ª Via"),
+                                        tr("Imprimir Segunda Via Etiqueta Garrão"), B_Sair);
+    btnConfirma = adicionaBotao(QStringLiteral("btnConfirma"), tr("<F5> - &Confirma"),
+                                tr("Confirma Pesagem"), B_Sair);
     setTamanhoBotoes(130, 30);
 
     QWidget *area = clientArea();
@@ -95,12 +97,12 @@ void TF_PesagemDesossaRetorno::criaControles()
     LedConfirma->setFixedSize(16, 16);
     grade->addWidget(LedConfirma, 0, 0);
 
-    grade->addWidget(rotulo(area, "lblTaraCampo", QStringLiteral("Tara <F8>:")), 0, 1);
+    grade->addWidget(rotulo(area, "lblTaraCampo", tr("Tara <F8>:")), 0, 1);
     edtTara = new QLineEdit(area);
     edtTara->setObjectName(QStringLiteral("edtTara"));
     new forms::SelectOnEntry(edtTara);
     grade->addWidget(edtTara, 0, 2);
-    chkPesagemAuto = new QCheckBox(QStringLiteral("Pesagem Automática"), area);
+    chkPesagemAuto = new QCheckBox(tr("Pesagem Automática"), area);
     chkPesagemAuto->setObjectName(QStringLiteral("chkPesagemAuto"));
     grade->addWidget(chkPesagemAuto, 0, 3);
 
@@ -108,9 +110,9 @@ void TF_PesagemDesossaRetorno::criaControles()
     auto *painel = new QWidget(area);
     painel->setObjectName(QStringLiteral("pnlPesos"));
     auto *pesos = new QGridLayout(painel);
-    lblPesoBruto = rotulo(painel, "lblPesoBruto", QStringLiteral("Peso Bruto"));
-    lblTara = rotulo(painel, "lblTara", QStringLiteral("Tara"));
-    lblPesoLiquido = rotulo(painel, "lblPesoLiquido", QStringLiteral("Líquido"));
+    lblPesoBruto = rotulo(painel, "lblPesoBruto", tr("Peso Bruto"));
+    lblTara = rotulo(painel, "lblTara", tr("Tara"));
+    lblPesoLiquido = rotulo(painel, "lblPesoLiquido", tr("Líquido"));
     txtPesoBruto = rotulo(painel, "txtPesoBruto", QStringLiteral("0.000"));
     txtTara = rotulo(painel, "txtTara", QStringLiteral("0.000"));
     txtPesoLiquido = rotulo(painel, "txtPesoLiquido", QStringLiteral("0.000"));
@@ -130,13 +132,12 @@ void TF_PesagemDesossaRetorno::criaControles()
     lblPesagemDesativada->setAlignment(Qt::AlignCenter);
     lblPesagemDesativada->setFont(grande);
     pesos->addWidget(lblPesagemDesativada, 0, 0, 2, 3);
-    lblAguardandoPesagem =
-        rotulo(painel, "lblAguardandoPesagem", QStringLiteral("Aguardando Pesagem..."));
+    lblAguardandoPesagem = rotulo(painel, "lblAguardandoPesagem", tr("Aguardando Pesagem..."));
     lblAguardandoPesagem->hide();
     pesos->addWidget(lblAguardandoPesagem, 2, 0, 1, 3);
     grade->addWidget(painel, 1, 0, 1, 6);
 
-    lblPecas = rotulo(area, "lblPecas", QStringLiteral("Peças"));
+    lblPecas = rotulo(area, "lblPecas", tr("Peças"));
     edtPecas = new QSpinBox(area);
     edtPecas->setObjectName(QStringLiteral("edtPecas"));
     edtPecas->setRange(1, 9999);
@@ -144,7 +145,7 @@ void TF_PesagemDesossaRetorno::criaControles()
     grade->addWidget(lblPecas, 2, 0);
     grade->addWidget(edtPecas, 2, 1);
 
-    grade->addWidget(rotulo(area, "lblProduto", QStringLiteral("Produto:")), 3, 0);
+    grade->addWidget(rotulo(area, "lblProduto", tr("Produto:")), 3, 0);
     edtProduto = new QLineEdit(area);
     edtProduto->setObjectName(QStringLiteral("edtProduto"));
     grade->addWidget(edtProduto, 3, 1);
@@ -155,7 +156,7 @@ void TF_PesagemDesossaRetorno::criaControles()
     lblDescricaoProduto = rotulo(area, "lblDescricaoProduto", QString());
     grade->addWidget(lblDescricaoProduto, 3, 3, 1, 3);
 
-    chkManual = new QCheckBox(QStringLiteral("<F6>Etiqueta:"), area);
+    chkManual = new QCheckBox(tr("<F6>Etiqueta:"), area);
     chkManual->setObjectName(QStringLiteral("chkManual"));
     grade->addWidget(chkManual, 4, 0);
     edtManualID = new QLineEdit(area);
@@ -166,13 +167,13 @@ void TF_PesagemDesossaRetorno::criaControles()
     btnEtiqueta->setText(QStringLiteral("..."));
     grade->addWidget(btnEtiqueta, 4, 2);
 
-    grade->addWidget(rotulo(area, "lblDataProducao", QStringLiteral("Data Produção:")), 5, 0);
+    grade->addWidget(rotulo(area, "lblDataProducao", tr("Data Produção:")), 5, 0);
     txtDataProducao = rotulo(area, "txtDataProducao", QString());
     grade->addWidget(txtDataProducao, 5, 1);
-    grade->addWidget(rotulo(area, "lblDataValidade", QStringLiteral("Data Validade:")), 5, 2);
+    grade->addWidget(rotulo(area, "lblDataValidade", tr("Data Validade:")), 5, 2);
     txtDataValidade = rotulo(area, "txtDataValidade", QString());
     grade->addWidget(txtDataValidade, 5, 3);
-    grade->addWidget(rotulo(area, "lblPesoEtiqueta", QStringLiteral("Peso Etiqueta:")), 5, 4);
+    grade->addWidget(rotulo(area, "lblPesoEtiqueta", tr("Peso Etiqueta:")), 5, 4);
     txtPesoEtiqueta = rotulo(area, "txtPesoEtiqueta", QString());
     grade->addWidget(txtPesoEtiqueta, 5, 5);
 
@@ -182,16 +183,15 @@ void TF_PesagemDesossaRetorno::criaControles()
     grid = new QTableView(area);
     grid->setObjectName(QStringLiteral("grid"));
     gridModel = new QStandardItemModel(0, 6, grid);
-    gridModel->setHorizontalHeaderLabels(
-        {QStringLiteral("Número Caixa"), QStringLiteral("Produto"), QStringLiteral("Produção"),
-         QStringLiteral("Validade"), QStringLiteral("Peso Retornado"), QStringLiteral("Peças")});
+    gridModel->setHorizontalHeaderLabels({tr("Número Caixa"), tr("Produto"), tr("Produção"),
+                                          tr("Validade"), tr("Peso Retornado"), tr("Peças")});
     grid->setModel(gridModel);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setStretchLastSection(true);
-    grade->addWidget(rotulo(area, "bandPesagemRetorno", QStringLiteral("Pesagem Retorno Produção")),
-                     7, 0, 1, 6);
+    grade->addWidget(rotulo(area, "bandPesagemRetorno", tr("Pesagem Retorno Produção")), 7, 0, 1,
+                     6);
     grade->addWidget(grid, 8, 0, 1, 6);
 
     PlayerOK = new forms::AlarmPlayer(this);
@@ -238,7 +238,7 @@ void TF_PesagemDesossaRetorno::liga()
 
 bool TF_PesagemDesossaRetorno::pesagemAberta() const
 {
-    return btnAbrirPesagem->text() != kAbrir;
+    return btnAbrirPesagem->text() != tr(kAbrir);
 }
 
 qint64 TF_PesagemDesossaRetorno::taraGramas() const
@@ -397,9 +397,9 @@ void TF_PesagemDesossaRetorno::ReiniciarTela()
     balanca.Pesando = false;
     balanca.Nova_Pesagem = false;
     lblPesagemDesativada->hide();
-    lblPesoBruto->setText(QStringLiteral("Peso Bruto"));
-    lblTara->setText(QStringLiteral("Tara"));
-    lblPesoLiquido->setText(QStringLiteral("Líquido"));
+    lblPesoBruto->setText(tr("Peso Bruto"));
+    lblTara->setText(tr("Tara"));
+    lblPesoLiquido->setText(tr("Líquido"));
     for (QLabel *v : {txtPesoBruto, txtTara, txtPesoLiquido})
         v->setText(QStringLiteral("0.000"));
     txtPesoLiquido->setStyleSheet(QStringLiteral("color: lime;"));
@@ -417,13 +417,13 @@ void TF_PesagemDesossaRetorno::ReiniciarTela()
 
 void TF_PesagemDesossaRetorno::estadoFechado()
 {
-    btnAbrirPesagem->setText(kAbrir);
+    btnAbrirPesagem->setText(tr(kAbrir));
     btnAbrirPesagem->setStyleSheet(QStringLiteral("color: green;"));
     balanca.Nova_Pesagem = false;
     balanca.Pesando = false;
     lblPecas->hide();
     edtPecas->hide();
-    lblPesagemDesativada->setText(QStringLiteral("Pesagem Desativada"));
+    lblPesagemDesativada->setText(tr("Pesagem Desativada"));
     lblPesagemDesativada->show();
     for (QLabel *l : {lblPesoBruto, lblTara, lblPesoLiquido, txtPesoBruto, txtTara, txtPesoLiquido,
                       lblDescricaoProduto})
@@ -445,16 +445,16 @@ void TF_PesagemDesossaRetorno::btnAbrirPesagemClick()
         estadoFechado();
         btnEtiqueta->setEnabled(false);
     } else {
-        btnAbrirPesagem->setText(kEncerrar);
+        btnAbrirPesagem->setText(tr(kEncerrar));
         btnAbrirPesagem->setStyleSheet(QStringLiteral("color: red;"));
         balanca.Nova_Pesagem = true;
         balanca.Pesando = false;
         lblPesagemDesativada->hide();
         lblPecas->show();
         edtPecas->show();
-        lblPesoBruto->setText(QStringLiteral("Peso Bruto"));
-        lblTara->setText(QStringLiteral("Tara"));
-        lblPesoLiquido->setText(QStringLiteral("Líquido"));
+        lblPesoBruto->setText(tr("Peso Bruto"));
+        lblTara->setText(tr("Tara"));
+        lblPesoLiquido->setText(tr("Líquido"));
         for (QLabel *v : {txtPesoBruto, txtTara, txtPesoLiquido})
             v->setText(QStringLiteral("0.000"));
         edtProduto->setText(m_contexto.codigoProdutoOrdem);

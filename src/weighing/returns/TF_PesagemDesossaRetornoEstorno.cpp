@@ -10,6 +10,7 @@
 #include "forms/TF_MensagemPadrao.h"
 #include "shared/ErrorText.h"
 #include "shared/Guard.h"
+#include "shared/Translation.h"
 #include "weighing/labelreading/LabelCode.h"
 #include "weighing/labelreading/ReaderPortDialog.h"
 #include "weighing/returns/ReturnRules.h"
@@ -47,18 +48,18 @@ TF_PesagemDesossaRetornoEstorno::TF_PesagemDesossaRetornoEstorno(TF_PesagemDesos
     : forms::TFilter5(&tela), m_tela(tela)
 {
     setObjectName(QStringLiteral("TF_PesagemDesossaRetornoEstorno"));
-    setWindowTitle(QStringLiteral("Estorno Pesagem"));
-    SpeedButton2->setText(QStringLiteral("<F5> &OK"));
-    SpeedButton1->setText(QStringLiteral("<F4> &Cancel"));
-    btnConfigurar = adicionaBotao(QStringLiteral("btnConfigurar"),
-                                  QStringLiteral("<F8> Con&figurar"), QString());
+    setWindowTitle(tr("Estorno Pesagem"));
+    SpeedButton2->setText(tr("<F5> &OK"));
+    SpeedButton1->setText(tr("<F4> &Cancel"));
+    btnConfigurar =
+        adicionaBotao(QStringLiteral("btnConfigurar"), tr("<F8> Con&figurar"), QString());
 
     auto *corpo = new QVBoxLayout(clientArea());
-    grpFormaEntrada = new QGroupBox(QStringLiteral("Forma de Entrada"), clientArea());
+    grpFormaEntrada = new QGroupBox(tr("Forma de Entrada"), clientArea());
     auto *entrada = new QHBoxLayout(grpFormaEntrada);
-    rdbEntradaLeitor = new QRadioButton(QStringLiteral("Leitor"), grpFormaEntrada);
+    rdbEntradaLeitor = new QRadioButton(tr("Leitor"), grpFormaEntrada);
     rdbEntradaLeitor->setObjectName(QStringLiteral("rdbEntradaLeitor"));
-    rdbEntradaManual = new QRadioButton(QStringLiteral("Manual"), grpFormaEntrada);
+    rdbEntradaManual = new QRadioButton(tr("Manual"), grpFormaEntrada);
     rdbEntradaManual->setObjectName(QStringLiteral("rdbEntradaManual"));
     // The focused entry button reads in red.
     grpFormaEntrada->setStyleSheet(QStringLiteral("QRadioButton:focus { color: red; }"));
@@ -68,9 +69,9 @@ TF_PesagemDesossaRetornoEstorno::TF_PesagemDesossaRetornoEstorno(TF_PesagemDesos
 
     auto *escolha = new QWidget(clientArea());
     auto *escolhaLayout = new QHBoxLayout(escolha);
-    rdbUltimaPesagem = new QRadioButton(QStringLiteral("<F2> Última Pesagem"), escolha);
+    rdbUltimaPesagem = new QRadioButton(tr("<F2> Última Pesagem"), escolha);
     rdbUltimaPesagem->setObjectName(QStringLiteral("rdbUltimaPesagem"));
-    rdbEtiqueta = new QRadioButton(QStringLiteral("<F3> Etiqueta"), escolha);
+    rdbEtiqueta = new QRadioButton(tr("<F3> Etiqueta"), escolha);
     rdbEtiqueta->setObjectName(QStringLiteral("rdbEtiqueta"));
     escolhaLayout->addWidget(rdbUltimaPesagem);
     escolhaLayout->addWidget(rdbEtiqueta);
@@ -83,18 +84,18 @@ TF_PesagemDesossaRetornoEstorno::TF_PesagemDesossaRetornoEstorno(TF_PesagemDesos
     escolhaLayout->addWidget(btnPesquisar);
     corpo->addWidget(escolha);
 
-    grpDetalhes = new QGroupBox(QStringLiteral("Detalhes da Etiqueta"), clientArea());
+    grpDetalhes = new QGroupBox(tr("Detalhes da Etiqueta"), clientArea());
     auto *detalhes = new QFormLayout(grpDetalhes);
     auto detalhe = [&](QLabel *&l, const char *nome, const QString &titulo) {
         l = new QLabel(grpDetalhes);
         l->setObjectName(QString::fromLatin1(nome));
         detalhes->addRow(titulo, l);
     };
-    detalhe(DESCRICAO_PRODUTO, "DESCRICAO_PRODUTO", QStringLiteral("Produto:"));
-    detalhe(DATA_PRODUCAO, "DATA_PRODUCAO", QStringLiteral("Data Produção:"));
-    detalhe(DATA_VALIDADE, "DATA_VALIDADE", QStringLiteral("Data Validade:"));
-    detalhe(QTDE_PECAS_RETORNO, "QTDE_PECAS_RETORNO", QStringLiteral("Peças Etiqueta:"));
-    detalhe(PESO_RETORNO, "PESO_RETORNO", QStringLiteral("Peso Etiqueta:"));
+    detalhe(DESCRICAO_PRODUTO, "DESCRICAO_PRODUTO", tr("Produto:"));
+    detalhe(DATA_PRODUCAO, "DATA_PRODUCAO", tr("Data Produção:"));
+    detalhe(DATA_VALIDADE, "DATA_VALIDADE", tr("Data Validade:"));
+    detalhe(QTDE_PECAS_RETORNO, "QTDE_PECAS_RETORNO", tr("Peças Etiqueta:"));
+    detalhe(PESO_RETORNO, "PESO_RETORNO", tr("Peso Etiqueta:"));
     corpo->addWidget(grpDetalhes);
 
     ComPortLeitor = new devices::ComPort(this);
@@ -239,7 +240,8 @@ void TF_PesagemDesossaRetornoEstorno::edtEtiquetaExit()
 
 void TF_PesagemDesossaRetornoEstorno::semRetorno()
 {
-    F_ImpressaoEtiquetasMensagem->Label1->setText(QString::fromUtf8(kMsgEtiquetaInexistente));
+    F_ImpressaoEtiquetasMensagem->Label1->setText(
+        shared::translatedMessage(QString::fromUtf8(kMsgEtiquetaInexistente)));
     F_ImpressaoEtiquetasMensagem->SpeedButton2->hide();
     F_ImpressaoEtiquetasMensagem->SpeedButton3->hide();
     F_ImpressaoEtiquetasMensagem->SpeedButton1->show();

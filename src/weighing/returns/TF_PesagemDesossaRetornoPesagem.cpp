@@ -13,6 +13,7 @@
 #include "forms/TF_MensagemPadrao.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "shared/ErrorText.h"
+#include "shared/Translation.h"
 #include "weighing/labelreading/LabelCode.h"
 #include "weighing/labelreading/LabelData.h"
 #include "weighing/returns/ReturnRules.h"
@@ -221,7 +222,8 @@ void TF_PesagemDesossaRetorno::LeituraGenerica(const QString &quadro)
         aplicaLeitura(*leitura);
     } catch (const std::exception &e) {
         forms::showError(this,
-                         QString::fromUtf8(kMsgErroPesagemGenerica) + shared::mensagemLocal(e));
+                         shared::translatedMessage(QString::fromUtf8(kMsgErroPesagemGenerica)) +
+                             shared::mensagemLocal(e));
     }
 }
 

@@ -2,9 +2,11 @@
 // a typed box number is padded and read, a weight above what the box has left is refused with
 // nothing written, the rest is recorded as a new lot whose label reaches the printer once the
 // return is committed (never when the commit fails); Ctrl+F2 reverses the newest return, and F10
-// prints a second copy for a supervisor whose employee record allows it.
+// prints a second copy for a supervisor whose employee record allows it. In English the refusal
+// reads in English, its weights in place.
 #include "forms/TF_Mensagem.h"
 #include "labels/secondcopy/TF_Impressao2Via.h"
+#include "shared/LanguageDispatcher.h"
 #include "weighing/release/TF_VerificaSenha.h"
 #include "weighing/returns/ReturnScreenFixture.h"
 #include "weighing/returns/TF_PesagemDesossaRetornoEstorno.h"
@@ -202,4 +204,28 @@ TEST_F(ReturnScreen, F10PrintsASecondCopyOnlyForASupervisorWithThePermission)
                      " estacao, ',') FROM kolva_pcp.segunda_via")
                   .toString(),
               lote[0] + "|3|ESTACAO-TESTE1");
+}
+
+TEST_F(ReturnScreen, InEnglishTheRefusalReadsEnglishWithItsWeights)
+{
+    shared::LanguageDispatcher idioma; // back to Portuguese when it goes
+    idioma.setActiveLanguage(3);
+    QString recusa;
+    naTelaDeRetorno([&](TF_PesagemDesossaRetorno *t) {
+        EXPECT_EQ(t->windowTitle(), "Raw Material Return Weighing");
+        t->btnAbrirPesagem->click();
+        EXPECT_EQ(t->btnAbrirPesagem->text(), "F1-Clos&e Weighing");
+        leCaixa(t, "123");
+        t->balanca.configurar(formatoDaBalanca());
+        t->edtTara->setText("1.000");
+        t->chkPesagemAuto->setChecked(false);
+        t->LeituraGenerica("E0021001"); // one gram more than the box
+        ASSERT_TRUE(t->btnConfirma->isEnabled());
+        respondePadrao(&recusa);
+        t->btnConfirma->click();
+    });
+    EXPECT_EQ(recusa.toStdString(),
+              "Attention! The weight of the label read: 20.000 is less than the return weight: "
+              "20.001 !");
+    EXPECT_EQ(retornos(), "-");
 }

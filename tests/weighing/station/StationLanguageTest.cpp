@@ -1,12 +1,16 @@
-// The board and the station in Spanish and English: every caption, hint, title and column header
-// they show is translated (or, where the word is the same in both languages, has its entry), and
-// the station's messages reach the operator in the chosen language.
+// The board, the station, the raw-material return screen with its reversal dialog and the
+// second-copy dialog in Spanish and English: every caption, hint, title and column header they
+// show is translated (or, where the word is the same in both languages, has its entry), and the
+// station's messages reach the operator in the chosen language.
 #include "forms/TF_Mensagem.h"
 #include "forms/TNumEdit.h"
+#include "labels/secondcopy/TF_Impressao2Via.h"
 #include "shared/LanguageDispatcher.h"
 #include "support/ModalHelpers.h"
 #include "support/StationFixture.h"
 #include "support/TranslationFiles.h"
+#include "weighing/returns/TF_PesagemDesossaRetorno.h"
+#include "weighing/returns/TF_PesagemDesossaRetornoEstorno.h"
 #include "weighing/station/TF_PesagemDesossaDetalhe.h"
 
 #include <QAbstractButton>
@@ -29,7 +33,8 @@ bool mostraDados(const QString &nome)
 {
     static const QSet<QString> dados = {QStringLiteral("txtTerminal"),
                                         QStringLiteral("txtOrdemProducao"),
-                                        QStringLiteral("Label13"), QStringLiteral("Label16")};
+                                        QStringLiteral("Label13"), QStringLiteral("Label16"),
+                                        QStringLiteral("lblDescricaoProduto")};
     return dados.contains(nome) || nome.startsWith(u"lblUnidade") || nome.startsWith(u"lblKg");
 }
 
@@ -92,35 +97,68 @@ protected:
         dispatcher.setActiveLanguage(lingua);
         QCoreApplication::sendPostedEvents();
     }
-    // The board's and the station's texts, opened afresh in the active language.
+    static void junta(QMap<QString, QString> &textos, const QString &tela, const QWidget *janela)
+    {
+        const QMap<QString, QString> daJanela = textosVisiveis(janela);
+        for (auto it = daJanela.cbegin(); it != daJanela.cend(); ++it)
+            textos.insert(tela + u'/' + it.key(), it.value());
+    }
+    // The texts of the board, the station, the return screen (closed, then with its weighing
+    // open) with its reversal dialog, and the second-copy dialog, opened afresh in the active
+    // language.
     QMap<QString, QString> textosDasTelas(qint64 ordem)
     {
         abre(ordem);
         QMap<QString, QString> textos;
-        for (const auto &[tela, janela] :
-             {std::pair{QStringLiteral("board"), static_cast<QWidget *>(board.get())},
-              std::pair{QStringLiteral("station"), static_cast<QWidget *>(estacao.get())}}) {
-            const QMap<QString, QString> daJanela = textosVisiveis(janela);
-            for (auto it = daJanela.cbegin(); it != daJanela.cend(); ++it)
-                textos.insert(tela + u'/' + it.key(), it.value());
-        }
+        junta(textos, QStringLiteral("board"), board.get());
+        junta(textos, QStringLiteral("station"), estacao.get());
+        quandoModal([&](QWidget *w) {
+            auto *tela = qobject_cast<returns::TF_PesagemDesossaRetorno *>(w);
+            ASSERT_NE(tela, nullptr) << w->objectName().toStdString();
+            junta(textos, QStringLiteral("return"), tela);
+            // The order has no weighing yet: its product is not offered, and the operator is told.
+            QString aviso;
+            respondeMensagem(&aviso, QMessageBox::Ok, tela);
+            tela->btnAbrirPesagem->click();
+            textos.insert(QStringLiteral("return-open/warning"), aviso);
+            junta(textos, QStringLiteral("return-open"), tela);
+            returns::TF_PesagemDesossaRetornoEstorno estorno(*tela);
+            junta(textos, QStringLiteral("return-reversal"), &estorno);
+            tela->B_Sair->click();
+        });
+        estacao->btnRetornarMateriaPrima->click();
+        labels::TF_Impressao2Via segundaVia(estacao.get(), login.get());
+        junta(textos, QStringLiteral("second-copy"), &segundaVia);
         return textos;
+    }
+    // A line that weighs raw material back: the station offers its return screen.
+    void comRetorno()
+    {
+        exec(QString("UPDATE kolva_pcp.linha_producao SET utiliza_retorno_materia_prima = 1"
+                     " WHERE id_linha_producao = %1")
+                 .arg(linha));
     }
     shared::LanguageDispatcher dispatcher;
 };
 
-TEST_F(StationLanguage, EveryCaptionOfTheBoardAndTheStationIsSpanishOrEnglish)
+TEST_F(StationLanguage, EveryCaptionOfTheBoardTheStationAndTheirDialogsIsSpanishOrEnglish)
 {
     using namespace translationtest;
     static const QRegularExpression letra(QStringLiteral("\\p{L}"));
     linhaEOperador("B");
+    comRetorno();
     const qint64 ordem = novaOrdem();
     const QMap<QString, QString> portugues = textosDasTelas(ordem);
     ASSERT_GT(portugues.size(), 60) << "the board and the station show their captions";
-    const QStringList confirma =
-        portugues.keys().filter(QRegularExpression("^station/.*B_Confirma$"));
-    ASSERT_EQ(confirma.size(), 1);
-    EXPECT_EQ(portugues.value(confirma.first()), "F5 - &Confirma");
+    // The caption of the one widget whose place matches `padrao`.
+    const auto legenda = [&portugues](const char *padrao) {
+        const QStringList achados = portugues.keys().filter(QRegularExpression(padrao));
+        return achados.size() == 1 ? portugues.value(achados.first()) : achados.join(u',');
+    };
+    EXPECT_EQ(legenda("^station/.*B_Confirma$"), "F5 - &Confirma");
+    EXPECT_EQ(legenda("^return-open/.*btnAbrirPesagem$"), "F1-E&ncerrar Pesagem");
+    EXPECT_EQ(legenda("^return-reversal/title$"), "Estorno Pesagem");
+    EXPECT_EQ(legenda("^second-copy/title$"), "Impressão Segunda Via ");
     const std::pair<int, QString> linguas[] = {{2, QStringLiteral("es")},
                                                {3, QStringLiteral("en")}};
     for (const auto &[lingua, codigo] : linguas) {
