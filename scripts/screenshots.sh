@@ -65,7 +65,7 @@ xdotool key F5
 sleep 1
 # The piece stays on the scale: recorded, it waits to come off. The printer capture beside it.
 CAPTURE=$(window '^Printer capture')
-xdotool windowmove "$CAPTURE" 1300 560
+xdotool windowmove "$CAPTURE" 1300 560 windowraise "$CAPTURE"
 sleep 1
 import -window root -crop 1920x1080+0+0 "$OUT/first-weighing.png"
 shot "$STATION" station-take-off-piece

@@ -90,6 +90,49 @@ void ToolStripForm::setTamanhoBotoes(int largura, int altura)
     Panel_ToolBar->setFixedHeight(ToolBar1->height() + 7 + 1);
 }
 
+namespace {
+
+// A button as wide as its caption needs (the style's size hint) or wider, never narrower.
+void teclaFlexivel(QWidget *w, int altura, int larguraMaxima)
+{
+    w->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    w->setMinimumSize(0, altura); // no fixed width: the caption decides
+    w->setMaximumSize(larguraMaxima, altura);
+}
+
+} // namespace
+
+void ToolStripForm::arrumaEmLinhas(const QList<QList<QWidget *>> &linhas, int altura,
+                                   int larguraMaxima)
+{
+    constexpr int espaco = 4;
+    auto *coluna = new QVBoxLayout;
+    coluna->setSpacing(espaco);
+    for (const QList<QWidget *> &linha : linhas) {
+        auto *fila = new QHBoxLayout;
+        fila->setSpacing(espaco);
+        for (QWidget *w : linha) {
+            if (!w) {
+                fila->addStretch(1);
+                continue;
+            }
+            m_toolLayout->removeWidget(w);
+            teclaFlexivel(w, altura, larguraMaxima);
+            // A panel's own button fills it.
+            for (QToolButton *b : w->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+                teclaFlexivel(b, altura, larguraMaxima);
+            fila->addWidget(w, 1);
+        }
+        coluna->addLayout(fila);
+    }
+    // The rows take the strip's width; the trailing stretch only what the rows leave.
+    m_toolLayout->insertLayout(0, coluna, 1);
+    m_toolLayout->setStretch(m_toolLayout->count() - 1, 0);
+    const auto n = static_cast<int>(linhas.size());
+    ToolBar1->setFixedHeight(n * altura + (n - 1) * espaco + 4);
+    Panel_ToolBar->setFixedHeight(ToolBar1->height() + 7 + 1);
+}
+
 void ToolStripForm::setKeyPreview(bool on)
 {
     if (on == m_keyPreview)

@@ -32,6 +32,12 @@ public:
     QWidget *adicionaDivisor(const QString &nome, QWidget *antes = nullptr);
     // Size of the tool strip's buttons and the strip's height follows it.
     void setTamanhoBotoes(int largura, int altura);
+    // Lays the strip's buttons (or panels holding one) out in rows, one list a row in order, for
+    // a strip whose captions do not fit in one row. Each button is `altura` high and at least as
+    // wide as its whole caption; the buttons of a row share its width up to `larguraMaxima`
+    // each. A null entry leaves a gap that pushes what follows to the row's right end. The
+    // strip grows to hold the rows.
+    void arrumaEmLinhas(const QList<QList<QWidget *>> &linhas, int altura, int larguraMaxima);
 
     // With key preview the form sees each key of its window before the focused control.
     bool keyPreview() const { return m_keyPreview; }

@@ -27,6 +27,10 @@ namespace weighing {
 
 namespace {
 
+// The keys' height, and how wide one grows when its row has room to spare.
+constexpr int kAlturaTecla = 54;
+constexpr int kLarguraMaximaTecla = 220;
+
 template <typename W> W *cria(QWidget *pai, const char *nome)
 {
     auto *w = new W(pai);
@@ -75,14 +79,20 @@ TotalPanel painelTotal(QWidget *pai, const char *nome, const QString &titulo, co
         1, 0);
     p.qtdeRegistrada = rotulo(p.painel, n("lblQtdeRegistrada").constData(), QStringLiteral("0000"));
     p.unidadeRegistrada =
-        rotulo(p.painel, n("lblUnidadeRegistrada").constData(), QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "PC"));
+        rotulo(p.painel, n("lblUnidadeRegistrada").constData(),
+               QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "PC"));
     p.pesoRegistrado =
         rotulo(p.painel, n("lblPesoRegistrado").constData(), QStringLiteral("0.000"));
-    p.kgRegistrado = rotulo(p.painel, n("lblKgRegistrado").constData(), QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "KG"));
+    p.kgRegistrado =
+        rotulo(p.painel, n("lblKgRegistrado").constData(),
+               QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "KG"));
     p.qtdeRestante = rotulo(p.painel, n("lblQtdeRestante").constData(), QStringLiteral("0000"));
-    p.unidadeRestante = rotulo(p.painel, n("lblUnidadeRestante").constData(), QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "PC"));
+    p.unidadeRestante =
+        rotulo(p.painel, n("lblUnidadeRestante").constData(),
+               QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "PC"));
     p.pesoRestante = rotulo(p.painel, n("lblPesoRestante").constData(), QStringLiteral("0.000"));
-    p.kgRestante = rotulo(p.painel, n("lblKgRestante").constData(), QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "KG"));
+    p.kgRestante = rotulo(p.painel, n("lblKgRestante").constData(),
+                          QCoreApplication::translate("weighing::TCF_PesagemDesossaDetalhe", "KG"));
     int c = 1;
     for (QLabel *l : {p.qtdeRegistrada, p.unidadeRegistrada, p.pesoRegistrado, p.kgRegistrado})
         g->addWidget(l, 0, c++);
@@ -101,26 +111,20 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     setWindowTitle(tr("Detalhes da Pesagem da Carcaça"));
     setWindowState(Qt::WindowMaximized);
     // Keys big enough for gloves.
-    setTamanhoBotoes(72, 64);
+    setTamanhoBotoes(72, kAlturaTecla);
     B_Novo->hide();
     B_Grava->hide();
     Template_Separator2->hide();
+    B_Sair->setAutoRaise(false);
+    look::aplicaEstiloTecla(B_Sair);
 
-    // Each button as wide as its caption (the F1 button as its longer caption), so no key name
-    // is cut off.
-    const auto botao = [this](const char *nome, const QString &texto,
-                              const QString &maiorTexto = QString()) {
+    const auto botao = [this](const char *nome, const QString &texto) {
         QToolButton *b = adicionaBotao(QString::fromLatin1(nome), texto, QString());
         b->setAutoRaise(false);
         look::aplicaEstiloTecla(b);
-        QFont letra = b->font();
-        letra.setPointSize(11);
-        letra.setBold(true);
-        const QString medida = QString(maiorTexto.isEmpty() ? texto : maiorTexto).remove(u'&');
-        b->setFixedWidth(std::max(72, QFontMetrics(letra).horizontalAdvance(medida) + 20));
         return b;
     };
-    SpeedButton10 = botao("SpeedButton10", tr("F1-&Abrir"), tr("F1-E&ncerrar"));
+    SpeedButton10 = botao("SpeedButton10", tr("F1-&Abrir"));
     SpeedButton9 = botao("SpeedButton9", tr("F2-P&roduto"));
     SpeedButton8 = botao("SpeedButton8", tr("F3-&Espécie"));
     SpeedButton7 = botao("SpeedButton7", tr("F4-&Tipif."));
@@ -133,14 +137,11 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     btnEstornarEtiquetas = botao("btnEstornarEtiquetas", tr("Alt+F10-Et&iq."));
     SpeedButton13 = botao("SpeedButton13", tr("F11-&Lote"));
     pnlParar = cria<QWidget>(ToolBar1, "pnlParar");
-    b_parar = forms::criaBotaoRapido(pnlParar, QStringLiteral("b_parar"),
-                                     tr("Alt+F12-Parar"));
+    b_parar = forms::criaBotaoRapido(pnlParar, QStringLiteral("b_parar"), tr("Alt+F12-Parar"));
     b_parar->setAutoRaise(false);
     look::aplicaEstiloTecla(b_parar);
-    b_parar->setMinimumHeight(64);
     (new QHBoxLayout(pnlParar))->addWidget(b_parar);
     pnlParar->layout()->setContentsMargins(0, 0, 0, 0);
-    ToolBar1->layout()->addWidget(pnlParar);
     pnlParar->hide();
     btnRetornarMateriaPrima = botao("btnRetornarMateriaPrima", tr("Retornar M.P."));
     btnImpressora = botao("btnImpressora", tr("&Impressora"));
@@ -149,6 +150,21 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     btnLeitor->hide();
     SpeedButton3 = botao("SpeedButton3", tr("Configurar"));
     SpeedButton3->setEnabled(false); // nothing to set up here: its tooltip says so
+
+    // Every caption whole at the station's sizes takes two rows: the weighing keys F1 to F9 on
+    // top; below them the other keys, and "Sair" apart at the right end, out of a gloved
+    // hand's way.
+    arrumaEmLinhas(
+        {{SpeedButton10, SpeedButton9, SpeedButton8, SpeedButton7, B_Confirma, SpeedButton6,
+          SpeedButton5, SpeedButton4, SpeedButton2},
+         {SpeedButton11, btnEstornarEtiquetas, SpeedButton13, pnlParar, btnRetornarMateriaPrima,
+          btnImpressora, B_CarregarGRF, btnLeitor, SpeedButton3, nullptr, B_Sair}},
+        kAlturaTecla, kLarguraMaximaTecla);
+    // F1 as wide as its longer caption, so that opening a weighing moves no key.
+    SpeedButton10->setText(tr("F1-E&ncerrar"));
+    const int larguraF1 = SpeedButton10->sizeHint().width();
+    SpeedButton10->setText(tr("F1-&Abrir"));
+    SpeedButton10->setMinimumWidth(std::max(larguraF1, SpeedButton10->sizeHint().width()));
 
     QWidget *area = clientArea();
     auto *principal = new QVBoxLayout(area);
@@ -321,8 +337,7 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget *parent)
     ChkPesagemManual = cria<QCheckBox>(area, "ChkPesagemManual");
     ChkPesagemManual->setText(tr("Pesagem Manual"));
     ChkPesagemManual->hide();
-    lblAguardandoPesagem =
-        rotulo(Panel9, "lblAguardandoPesagem", tr("Aguardando Pesagem ..."));
+    lblAguardandoPesagem = rotulo(Panel9, "lblAguardandoPesagem", tr("Aguardando Pesagem ..."));
     // The scale's link: not communicating, or silent (shown only then).
     lblScaleStatus = rotulo(Panel9, "lblScaleStatus", QString());
     lblScaleStatus->setWordWrap(true);

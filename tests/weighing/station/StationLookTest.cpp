@@ -1,6 +1,7 @@
 // How the station reads on the floor (offscreen, opened from a real board on the real server, as
 // an operator): a disabled key looks different from an enabled one, every visible key either acts
-// or says why not, and the F5 that answers a refusal is spent on it, never confirming again.
+// or says why not, every key reads whole at the station's window sizes, and the F5 that answers a
+// refusal is spent on it, never confirming again.
 #include "support/StationFixture.h"
 
 #include "forms/TF_Mensagem.h"
@@ -83,6 +84,58 @@ TEST_F(StationLook, EveryVisibleKeyActsOrSaysWhyNot)
     // Enabled again, a key drops its reason.
     e.B_Confirma->setEnabled(true);
     EXPECT_EQ(e.B_Confirma->toolTip(), QString());
+}
+
+// With every optional key shown (production stops, raw-material returns, a serial reader) and F1
+// in either caption, each key is at least as wide as its whole caption needs, inside the window
+// (which the keys do not widen past the screen) and clear of the others.
+TEST_F(StationLook, EveryKeyShowsItsWholeCaptionAtTheStationsSizes)
+{
+    linhaEOperador("B");
+    exec(QString("UPDATE kolva_pcp.linha_producao SET utiliza_retorno_materia_prima = 1"
+                 " WHERE id_linha_producao = %1")
+             .arg(linha));
+    exec("UPDATE kolva_pcp.parametros SET utiliza_controle_paradas = 1");
+    TF_PesagemDesossaDetalhe &e = abre(novaOrdem());
+    e.btnLeitor->show();
+    ASSERT_TRUE(e.b_parar->isVisibleTo(&e));
+    ASSERT_TRUE(e.btnRetornarMateriaPrima->isVisibleTo(&e));
+
+    const QSize tamanhos[] = {{1280, 1024}, {1366, 768}, {1920, 1080}};
+    for (const QSize &tamanho : tamanhos) {
+        for (const char *f1 : {"F1-&Abrir", "F1-E&ncerrar"}) {
+            SCOPED_TRACE(QString("%1x%2, %3")
+                             .arg(tamanho.width())
+                             .arg(tamanho.height())
+                             .arg(f1)
+                             .toStdString());
+            e.SpeedButton10->setText(QString::fromUtf8(f1));
+            e.setWindowState(Qt::WindowNoState);
+            e.resize(tamanho);
+            QApplication::processEvents();
+            ASSERT_EQ(e.width(), tamanho.width()) << "the keys need a window wider than the screen";
+            ASSERT_EQ(e.height(), tamanho.height());
+            QList<QRect> ocupados;
+            int teclas = 0;
+            for (QToolButton *b : e.ToolBar1->findChildren<QToolButton *>()) {
+                if (!b->isVisibleTo(&e))
+                    continue;
+                ++teclas;
+                const QString legenda = b->text().remove(u'&');
+                const QRect lugar(b->mapTo(&e, QPoint(0, 0)), b->size());
+                EXPECT_GE(b->width(), b->sizeHint().width()) << legenda.toStdString() << " is cut";
+                EXPECT_GT(b->width(), b->fontMetrics().horizontalAdvance(legenda))
+                    << legenda.toStdString() << " is cut";
+                EXPECT_TRUE(e.rect().contains(lugar))
+                    << legenda.toStdString() << " lies outside the window";
+                for (const QRect &outro : std::as_const(ocupados))
+                    EXPECT_FALSE(outro.intersects(lugar))
+                        << legenda.toStdString() << " lies over another key";
+                ocupados.append(lugar);
+            }
+            EXPECT_EQ(teclas, 19); // F1 to F11, Alt+F10, Alt+F12, five tools and "Sair"
+        }
+    }
 }
 
 // A held F5 that acknowledges a refusal is spent on it: its repeats reach no confirmation, and
