@@ -71,8 +71,9 @@ WeighingData confirmacao(qint64 ordem, int estacao)
 }
 
 // One station's life in the child: connect, make its lots, say so on `pronto`, wait for the
-// start, confirm, and write back the latency of every recorded confirmation (microseconds) to
-// `saida`. Exits 0 when all were recorded.
+// start, confirm, and write back for every recorded confirmation its latency and the time from
+// just before the order lock's round trip to the end of the commit (microseconds; with one
+// station, what the lock is held at most) to `saida`. Exits 0 when all were recorded.
 [[noreturn]] void estacao(int numero, qint64 ordem, int pronto, int largada, int saida)
 {
     int status = 2;
@@ -102,10 +103,17 @@ WeighingData confirmacao(qint64 ordem, int estacao)
             d.pecas[0].idLoteEntrada = lote;
             QElapsedTimer relogio;
             relogio.start();
+            qint64 antesDaTrava = 0;
             ConfirmationRecording gravacao(db);
+            // the piece's checks run right before the round trip that locks the order
+            gravacao.antesDaPeca = [&](const RecordedPiece &, int) {
+                antesDaTrava = relogio.nsecsElapsed();
+            };
             gravacao.gravar(d);
             gravacao.commit();
-            latencias.push_back(double(relogio.nsecsElapsed()) / 1000.0);
+            const qint64 fim = relogio.nsecsElapsed();
+            latencias.push_back(double(fim) / 1000.0);
+            latencias.push_back(double(fim - antesDaTrava) / 1000.0);
         }
         const auto bytes = ssize_t(latencias.size() * sizeof(double));
         status = write(saida, latencias.data(), size_t(bytes)) == bytes ? 0 : 2;
@@ -123,7 +131,7 @@ void BM_EstacoesAoMesmoTempo(benchmark::State &state)
     db::Database &db = bench().db;
     const int estacoes = int(state.range(0));
     const bool mesmaOrdem = state.range(1) == 1;
-    std::vector<double> latencias;
+    std::vector<double> latencias, travas;
     qint64 falhas = 0;
     double tempo = 0; // seconds from the start to the last station's end, all iterations
     const qint64 antes = contagem(db, "SELECT count(*) FROM kolva_pec.pesagem_desossa");
@@ -161,7 +169,7 @@ void BM_EstacoesAoMesmoTempo(benchmark::State &state)
         relogio.start();
         close(largada[1]); // every station starts now
         for (const auto &[pid, saida] : filhos) {
-            std::vector<double> suas(kConfirmacoesPorEstacao);
+            std::vector<double> suas(2 * kConfirmacoesPorEstacao);
             const ssize_t lidos = read(saida, suas.data(), suas.size() * sizeof(double));
             close(saida);
             int status = 0;
@@ -171,7 +179,10 @@ void BM_EstacoesAoMesmoTempo(benchmark::State &state)
                 continue;
             }
             suas.resize(size_t(lidos) / sizeof(double));
-            latencias.insert(latencias.end(), suas.begin(), suas.end());
+            for (size_t k = 0; k + 1 < suas.size(); k += 2) {
+                latencias.push_back(suas[k]);
+                travas.push_back(suas[k + 1]);
+            }
         }
         const double segundos = double(relogio.nsecsElapsed()) / 1e9;
         state.SetIterationTime(segundos);
@@ -180,14 +191,14 @@ void BM_EstacoesAoMesmoTempo(benchmark::State &state)
     const auto esperadas = qint64(latencias.size()); // reported recorded by the stations
     const qint64 presentes = contagem(db, "SELECT count(*) FROM kolva_pec.pesagem_desossa") - antes;
     std::sort(latencias.begin(), latencias.end());
-    const auto percentil = [&](double p) {
-        return latencias.empty() ? 0.0
-                                 : latencias[std::min(latencias.size() - 1,
-                                                      size_t(p * double(latencias.size())))];
+    std::sort(travas.begin(), travas.end());
+    const auto percentil = [](const std::vector<double> &v, double p) {
+        return v.empty() ? 0.0 : v[std::min(v.size() - 1, size_t(p * double(v.size())))];
     };
     state.counters["confirmations_per_s"] = tempo > 0 ? double(esperadas) / tempo : 0;
-    state.counters["median_us"] = percentil(0.5);
-    state.counters["p99_us"] = percentil(0.99);
+    state.counters["median_us"] = percentil(latencias, 0.5);
+    state.counters["p99_us"] = percentil(latencias, 0.99);
+    state.counters["lock_to_commit_us"] = percentil(travas, 0.5);
     state.counters["failed_stations"] = double(falhas);
     state.counters["duplicates"] =
         double(contagem(db, "SELECT count(*) FROM (SELECT id_ordem_producao, numero"

@@ -31,6 +31,15 @@ QString connectionMessage(PGconn *conn)
     return text.isEmpty() ? QStringLiteral("Sem conexão com o banco de dados.") : text;
 }
 
+// The SQLSTATEs of a cached statement the server cannot run as prepared any more: dropped by
+// another client (DEALLOCATE ALL, DISCARD ALL), or planned for columns whose type has changed
+// ("cached plan must not change result type", 0A000; the text is not compared, as the server
+// may speak another language). A statement that fails so once more is not retried again.
+bool stalePreparation(const char *state)
+{
+    return qstrcmp(state, "26000") == 0 || qstrcmp(state, "0A000") == 0;
+}
+
 } // namespace
 
 std::recursive_mutex &processLock()
@@ -224,7 +233,7 @@ void Database::close()
         PQfinish(m_conn);
     m_conn = nullptr;
     m_adopted = false;
-    m_owned = m_inside = m_broken = false;
+    m_owned = m_inside = m_broken = m_beginPending = false;
     forgetPreparedStatements();
 }
 
@@ -240,7 +249,7 @@ int Database::backendPid() const
 
 bool Database::inTransaction() const
 {
-    if (m_broken)
+    if (m_broken || m_beginPending)
         return true;
     if (!m_conn)
         return false;
@@ -270,7 +279,7 @@ void Database::settle()
     if (PQstatus(m_conn) == CONNECTION_OK) {
         const PGTransactionStatusType status = PQtransactionStatus(m_conn);
         m_inside = status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
-        if (!m_inside)
+        if (!m_inside && !m_beginPending)
             m_owned = false;
     } else if (m_inside) {
         m_broken = true;
@@ -338,6 +347,12 @@ void Database::startTransaction(const TransactionSettings &settings)
     ensureConnected();
     if (inTransaction())
         throw ForeignTransaction(kForeignTransactionRefusal, QStringLiteral("25001"));
+    if (settings.beginWithFirstStatement) {
+        m_beginPending = true;
+        m_pendingSettings = settings;
+        m_owned = true;
+        return;
+    }
     QByteArray sql = "BEGIN ISOLATION LEVEL READ COMMITTED";
     if (settings.lockTimeoutMs > 0)
         sql += "; SET LOCAL lock_timeout = " + QByteArray::number(settings.lockTimeoutMs);
@@ -358,6 +373,16 @@ void Database::startTransaction(const TransactionSettings &settings)
     const qsizetype onServer = QByteArray(PQgetvalue(r, 0, 0)).toLongLong();
     if (m_cachePid == PQbackendPID(m_conn) && onServer != m_prepared.size())
         revalidatePreparedStatements();
+}
+
+void Database::beginIfPending()
+{
+    if (!m_beginPending)
+        return;
+    TransactionSettings settings = m_pendingSettings;
+    settings.beginWithFirstStatement = false;
+    m_beginPending = m_owned = false;
+    startTransaction(settings);
 }
 
 // The cache keeps only what the server still has, and the server only what the cache knows.
@@ -391,6 +416,10 @@ void Database::revalidatePreparedStatements()
 void Database::commit()
 {
     std::lock_guard lock(processLock());
+    if (m_beginPending) { // nothing was sent: nothing to commit
+        m_beginPending = m_owned = false;
+        return;
+    }
     ensureConnected();
     ++m_statementsSent, ++m_roundTrips;
     PGresult *r = PQexec(m_conn, "COMMIT");
@@ -413,6 +442,10 @@ void Database::rollback()
 {
     std::lock_guard lock(processLock());
     m_owned = false;
+    if (m_beginPending) { // nothing was sent: nothing to undo
+        m_beginPending = false;
+        return;
+    }
     if (m_broken || !m_conn || PQstatus(m_conn) != CONNECTION_OK) {
         // a lost connection has already undone the transaction
         m_broken = m_inside = false;
@@ -430,6 +463,7 @@ void Database::rollback()
 void Database::executeScript(const QString &sql)
 {
     std::lock_guard lock(processLock());
+    beginIfPending();
     ensureConnected();
     const QByteArray text = sql.toUtf8();
     ++m_statementsSent, ++m_roundTrips;
@@ -444,6 +478,7 @@ void Database::executeScript(const QString &sql)
 Result Database::execute(const ScannedStatement &statement, const std::vector<Value> &values)
 {
     std::lock_guard lock(processLock());
+    beginIfPending();
     ensureConnected();
     if (m_cachePid != PQbackendPID(m_conn)) { // another session: its statements are gone
         m_prepared.clear();
@@ -471,8 +506,12 @@ Result Database::execute(const ScannedStatement &statement, const std::vector<Va
             // undone to its savepoint), so it is prepared and run once more.
             if (m_lastFailureStale && !preparedAgain) {
                 preparedAgain = true;
-                m_prepared.clear();
-                m_preparedOrder.clear();
+                if (error.sqlState() == QLatin1String("26000")) {
+                    m_prepared.clear();
+                    m_preparedOrder.clear();
+                } else {
+                    forgetStalePlan(key);
+                }
                 continue;
             }
             if (!m_lastFailureInPrepare || attempt == 2)
@@ -587,7 +626,7 @@ Result Database::executePrepared(const ScannedStatement &statement,
     if (failure.isValid()) {
         m_lastFailureInPrepare = mustPrepare && !prepared;
         const char *state = PQresultErrorField(failure.get(), PG_DIAG_SQLSTATE);
-        m_lastFailureStale = !mustPrepare && qstrcmp(state, "26000") == 0;
+        m_lastFailureStale = !mustPrepare && stalePreparation(state);
         if (guarded) { // undo the failed statement only; the transaction goes on
             ++m_roundTrips;
             PQclear(PQexec(m_conn, "ROLLBACK TO SAVEPOINT pesagemdesossa_stmt; "
@@ -598,6 +637,285 @@ Result Database::executePrepared(const ScannedStatement &statement,
     }
     settle();
     return executed;
+}
+
+void Database::forgetStalePlan(const QByteArray &key)
+{
+    const QByteArray name = m_prepared.take(key);
+    if (name.isEmpty())
+        return;
+    m_preparedOrder.removeAll(name);
+    ++m_roundTrips;
+    PQclear(PQexec(m_conn, ("DEALLOCATE " + name).constData()));
+    settle();
+}
+
+void Database::executeBatch(std::vector<BatchStatement> &statements, const BatchFrame &frame)
+{
+    std::lock_guard lock(processLock());
+    for (BatchStatement &s : statements) {
+        s.result = Result();
+        s.outcome = BatchOutcome::NotRun;
+    }
+    ensureConnected();
+    if (frame.begin && inTransaction())
+        throw ForeignTransaction(kForeignTransactionRefusal, QStringLiteral("25001"));
+    // The BEGIN that waited for the first statement goes with this batch. Should the batch fail,
+    // the transaction is as before it (begun by the module, nothing sent) unless the batch was
+    // to commit it; a lost link loses it, as it would a transaction begun before.
+    const bool pendingBegin = m_beginPending;
+    const BatchFrame how = [&] {
+        BatchFrame f = frame;
+        if (pendingBegin) {
+            f.begin = true;
+            f.settings = m_pendingSettings;
+            m_beginPending = m_owned = false;
+        }
+        return f;
+    }();
+    try {
+        executeBatchFramed(statements, how);
+    } catch (const ConnectionError &) {
+        if (pendingBegin)
+            m_broken = true; // the caller's transaction is lost: it waits for rollback()
+        throw;
+    } catch (...) {
+        if (pendingBegin && !frame.commit && !inTransaction())
+            m_beginPending = m_owned = true;
+        throw;
+    }
+}
+
+void Database::executeBatchFramed(std::vector<BatchStatement> &statements, const BatchFrame &frame)
+{
+    if (frame.commit && !frame.begin && !ownsTransaction())
+        throw std::logic_error(
+            "db::Database::executeBatch: no transaction of the module to commit");
+    if (m_cachePid != PQbackendPID(m_conn)) { // another session: its statements are gone
+        m_prepared.clear();
+        m_preparedOrder.clear();
+        m_cachePid = PQbackendPID(m_conn);
+    }
+    evictPreparedStatements();
+
+    std::vector<std::vector<unsigned int>> declared(statements.size());
+    std::vector<QByteArray> keys(statements.size());
+    for (size_t i = 0; i < statements.size(); ++i) {
+        keys[i] = statements[i].text;
+        for (const Value &v : statements[i].values) {
+            declared[i].push_back(v.typeOid());
+            keys[i] += '\0';
+            keys[i] += QByteArray::number(v.typeOid());
+        }
+    }
+    std::vector<std::vector<unsigned int>> types = declared;
+    // A batch that commits a transaction begun before it cannot run again once it failed.
+    const bool canRunAgain = frame.begin || !frame.commit;
+    bool preparedAgain = false;
+    for (int attempt = 0;; ++attempt) {
+        int failed = -1;
+        try {
+            runBatch(statements, frame, types, keys, failed);
+            return;
+        } catch (const DatabaseError &error) {
+            const bool again = [&] {
+                if (!canRunAgain || failed < 0 || dynamic_cast<const ConnectionError *>(&error))
+                    return false;
+                if (m_lastFailureStale && !preparedAgain) {
+                    preparedAgain = true;
+                    if (error.sqlState() == QLatin1String("26000")) {
+                        m_prepared.clear();
+                        m_preparedOrder.clear();
+                    } else {
+                        forgetStalePlan(keys[size_t(failed)]);
+                    }
+                    return true;
+                }
+                if (!m_lastFailureInPrepare || attempt == 2)
+                    return false;
+                // As execute() does: parameter types relaxed where the server asks for it.
+                std::vector<unsigned int> &t = types[size_t(failed)];
+                const std::vector<unsigned int> before = t;
+                const bool undetermined = error.sqlState() == QLatin1String("42P18");
+                const bool noRoutine = error.sqlState() == QLatin1String("42883") ||
+                                       error.sqlState() == QLatin1String("42725");
+                for (size_t i = 0; i < t.size(); ++i) {
+                    const unsigned int d = declared[size_t(failed)][i];
+                    if (undetermined && d == 0)
+                        t[i] = 25;
+                    else if (noRoutine && (d == 20 || d == 1700))
+                        t[i] = 0;
+                }
+                return t != before;
+            }();
+            if (again) {
+                for (BatchStatement &s : statements) {
+                    s.result = Result();
+                    s.outcome = BatchOutcome::NotRun;
+                }
+                continue;
+            }
+            throw;
+        }
+    }
+}
+
+void Database::runBatch(std::vector<BatchStatement> &statements, const BatchFrame &frame,
+                        const std::vector<std::vector<unsigned int>> &types,
+                        const std::vector<QByteArray> &keys, int &failedStatement)
+{
+    m_lastFailureInPrepare = m_lastFailureStale = false;
+    const bool guarded = !frame.begin && !frame.commit && inTransaction();
+
+    enum Kind { Begin, Setting, Savepoint, Prepare, Execute, Release, Commit };
+    struct Step
+    {
+        Kind kind;
+        int statement = -1;
+    };
+    std::vector<Step> steps;
+    std::vector<QByteArray> names(statements.size());
+    std::vector<bool> mustPrepare(statements.size());
+
+    if (!PQenterPipelineMode(m_conn))
+        raiseFromResult(nullptr);
+    const auto sendText = [&](const QByteArray &sql, Kind kind) {
+        steps.push_back({kind});
+        return PQsendQueryParams(m_conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr,
+                                 0) == 1;
+    };
+    bool sent = true;
+    if (frame.begin) {
+        sent = sendText("BEGIN ISOLATION LEVEL READ COMMITTED", Begin);
+        if (frame.settings.lockTimeoutMs > 0)
+            sent = sent && sendText("SET LOCAL lock_timeout = " +
+                                        QByteArray::number(frame.settings.lockTimeoutMs),
+                                    Setting);
+    } else if (guarded) {
+        sent = sendText("SAVEPOINT pesagemdesossa_lote", Savepoint);
+    }
+    for (size_t i = 0; i < statements.size() && sent; ++i) {
+        const BatchStatement &s = statements[i];
+        names[i] = m_prepared.value(keys[i]);
+        // The same statement twice in one batch is prepared once.
+        for (size_t j = 0; j < i && names[i].isEmpty(); ++j)
+            if (keys[j] == keys[i])
+                names[i] = names[j];
+        mustPrepare[i] = names[i].isEmpty();
+        const int count = int(s.values.size());
+        if (mustPrepare[i]) {
+            names[i] = "pesagemdesossa_" + QByteArray::number(++m_nextStatement);
+            steps.push_back({Prepare, int(i)});
+            sent = PQsendPrepare(m_conn, names[i].constData(), s.text.constData(), count,
+                                 reinterpret_cast<const Oid *>(types[i].data()));
+        }
+        std::vector<const char *> data(count);
+        std::vector<int> lengths(count), formats(count, 0);
+        for (int v = 0; v < count; ++v) {
+            data[v] = s.values[v].isNull() ? nullptr : s.values[v].wireText().constData();
+            lengths[v] = int(s.values[v].wireText().size());
+        }
+        steps.push_back({Execute, int(i)});
+        sent = sent && PQsendQueryPrepared(m_conn, names[i].constData(), count, data.data(),
+                                           lengths.data(), formats.data(), 0);
+    }
+    if (guarded)
+        sent = sent && sendText("RELEASE SAVEPOINT pesagemdesossa_lote", Release);
+    if (frame.commit)
+        sent = sent && sendText("COMMIT", Commit);
+    sent = sent && PQpipelineSync(m_conn);
+    m_statementsSent += statements.size() + (frame.begin ? 1 : 0) + (frame.commit ? 1 : 0);
+    ++m_roundTrips;
+    if (!sent) {
+        PQexitPipelineMode(m_conn);
+        settle();
+        forgetPreparedStatements();
+        raiseConnectionLost();
+    }
+
+    Result failure, commitResult;
+    size_t step = 0, failedStep = steps.size();
+    for (;;) {
+        PGresult *r = PQgetResult(m_conn);
+        if (!r) {
+            if (PQstatus(m_conn) != CONNECTION_OK)
+                break;
+            ++step;
+            continue;
+        }
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        const Step here = step < steps.size() ? steps[step] : Step{Release};
+        if (status == PGRES_FATAL_ERROR && !failure.isValid()) {
+            failure = Result(r);
+            failedStep = step;
+            if (here.statement >= 0)
+                statements[size_t(here.statement)].outcome = BatchOutcome::Failed;
+        } else if (here.kind == Execute && status != PGRES_PIPELINE_ABORTED &&
+                   status != PGRES_FATAL_ERROR) {
+            statements[size_t(here.statement)].result = Result(r);
+            statements[size_t(here.statement)].outcome = BatchOutcome::Done;
+        } else if (here.kind == Commit && status == PGRES_COMMAND_OK) {
+            commitResult = Result(r);
+        } else {
+            PQclear(r);
+        }
+    }
+    PQexitPipelineMode(m_conn);
+    // Preparations that ran stay on the server whatever became of the rest.
+    for (size_t k = 0; k < steps.size() && k < failedStep; ++k)
+        if (steps[k].kind == Prepare && PQstatus(m_conn) == CONNECTION_OK) {
+            const size_t i = size_t(steps[k].statement);
+            m_prepared.insert(keys[i], names[i]);
+            m_preparedOrder.append(names[i]);
+        }
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        for (BatchStatement &s : statements)
+            if (s.outcome == BatchOutcome::Failed)
+                s.outcome = BatchOutcome::NotRun;
+        settle();
+        forgetPreparedStatements();
+        if (frame.commit) {
+            if (m_inside)
+                m_broken = true;
+            throw CommitOutcomeUnknown(connectionMessage(m_conn), QStringLiteral("08007"));
+        }
+        raiseConnectionLost();
+    }
+
+    if (failure.isValid()) {
+        const Step failedAt = steps[failedStep];
+        failedStatement = failedAt.statement;
+        const char *state = PQresultErrorField(failure.get(), PG_DIAG_SQLSTATE);
+        if (failedStatement >= 0) {
+            const bool cached = !mustPrepare[size_t(failedStatement)];
+            m_lastFailureInPrepare = failedAt.kind == Prepare;
+            m_lastFailureStale = cached && failedAt.kind == Execute && stalePreparation(state);
+        }
+        settle();
+        if (guarded) { // undo the batch only; the transaction goes on
+            ++m_roundTrips;
+            PQclear(PQexec(m_conn, "ROLLBACK TO SAVEPOINT pesagemdesossa_lote; "
+                                   "RELEASE SAVEPOINT pesagemdesossa_lote"));
+        } else if (m_inside) { // the transaction begun or to be committed here ends undone
+            ++m_roundTrips;
+            PQclear(PQexec(m_conn, "ROLLBACK"));
+            m_owned = false;
+        }
+        settle();
+        raiseFromResult(failure.get());
+    }
+    settle();
+    if (frame.begin)
+        m_owned = true;
+    if (frame.commit &&
+        (!commitResult.isValid() || qstrcmp(PQcmdStatus(commitResult.get()), "COMMIT") != 0))
+        throw TransactionRolledBack(
+            QStringLiteral("A transação foi desfeita pelo servidor; nada foi gravado."),
+            QStringLiteral("40000"));
 }
 
 // Keeps the cache bounded without touching prepared statements of the host's own.

@@ -56,6 +56,34 @@ struct TransactionSettings
 {
     // lock_timeout for this transaction only (SET LOCAL), in milliseconds; 0 keeps the session's.
     int lockTimeoutMs = 0;
+    // The BEGIN waits for the transaction's first statement and travels with it when that is a
+    // batch (one round trip less); until then the transaction counts as open and owned, and
+    // ending it before any statement sends nothing.
+    bool beginWithFirstStatement = false;
+};
+
+// What became of one statement of a batch (Database::executeBatch).
+enum class BatchOutcome { NotRun, Done, Failed };
+
+// One statement of a batch: its text numbered for the server ($n) and its values; after the
+// batch, its rows (when done) and what became of it.
+struct BatchStatement
+{
+    QByteArray text;
+    std::vector<Value> values;
+    Result result;
+    BatchOutcome outcome = BatchOutcome::NotRun;
+};
+
+// What travels with a batch besides its statements.
+struct BatchFrame
+{
+    // BEGIN ISOLATION LEVEL READ COMMITTED with the settings goes first: the batch begins a
+    // transaction the module owns (refused, ForeignTransaction, when one is open).
+    bool begin = false;
+    TransactionSettings settings;
+    // COMMIT goes last: the module's own transaction (begun here or before) ends with the batch.
+    bool commit = false;
 };
 
 // The refusal of a transaction guard that finds a transaction it did not open.
@@ -134,6 +162,17 @@ public:
     Result execute(const ScannedStatement &statement, const std::vector<Value> &values);
     // Runs statement text without parameters (several statements allowed).
     void executeScript(const QString &sql);
+    // Sends the statements together in one round trip (libpq's pipeline mode) and runs them in
+    // order; a statement's result is there for the next one only through the server (currval,
+    // a CTE), so a batch holds the statements of one step that no client decision separates.
+    // All or nothing: the first failing statement raises its typed DatabaseError, marks itself
+    // Failed and leaves the later ones NotRun, and what the batch did is undone - the whole
+    // transaction when the batch begins or commits it, else the batch alone inside a
+    // transaction (one savepoint sent with it), else the server's implicit transaction of the
+    // pipeline. A lost link raises ConnectionError (CommitOutcomeUnknown when COMMIT was sent).
+    // Prepared statements are shared with execute(): one the server no longer has, or whose
+    // cached plan no longer fits a changed column, is prepared again and the batch run once more.
+    void executeBatch(std::vector<BatchStatement> &statements, const BatchFrame &frame = {});
 
     int cachedStatementCount() const { return int(m_prepared.size()); }
     // Statements sent and round trips to the server so far (benchmarks count them).
@@ -142,6 +181,8 @@ public:
 
 private:
     void ensureConnected();
+    // Sends the BEGIN that waited for the first statement, on its own.
+    void beginIfPending();
     // After each round trip: the server's transaction state, or the broken state when the link
     // went down inside a transaction.
     void settle();
@@ -149,6 +190,12 @@ private:
     void forgetPreparedStatements();
     Result executePrepared(const ScannedStatement &statement, const std::vector<Value> &values,
                            const std::vector<unsigned int> &types, const QByteArray &key);
+    void executeBatchFramed(std::vector<BatchStatement> &statements, const BatchFrame &frame);
+    void runBatch(std::vector<BatchStatement> &statements, const BatchFrame &frame,
+                  const std::vector<std::vector<unsigned int>> &types,
+                  const std::vector<QByteArray> &keys, int &failedStatement);
+    // The cached statement whose plan failed (stale) is dropped from the cache and the server.
+    void forgetStalePlan(const QByteArray &key);
     void evictPreparedStatements();
     [[noreturn]] void raiseFromResult(pg_result *result) const;
     [[noreturn]] void raiseConnectionLost() const;
@@ -161,9 +208,11 @@ private:
     QList<QByteArray> m_preparedOrder;        // prepared names, oldest first
     bool m_lastFailureInPrepare = false;
     bool m_lastFailureStale = false;
-    bool m_owned = false;  // the open transaction was begun by the module
-    bool m_inside = false; // the server's transaction state as last seen
-    bool m_broken = false; // the link was lost inside a transaction; waits for rollback()
+    bool m_owned = false;        // the open transaction was begun by the module
+    bool m_inside = false;       // the server's transaction state as last seen
+    bool m_broken = false;       // the link was lost inside a transaction; waits for rollback()
+    bool m_beginPending = false; // begun by the module, BEGIN not sent yet
+    TransactionSettings m_pendingSettings;
     quint64 m_nextStatement = 0;
     quint64 m_statementsSent = 0;
     quint64 m_roundTrips = 0;

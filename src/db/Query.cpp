@@ -28,19 +28,33 @@ Value Query::param(const QString &name) const
     return m_values.value(name.toUpper());
 }
 
-Result Query::run()
+BatchStatement Query::bound() const
 {
     const ScannedStatement statement = scanParameters(sqlText());
-    std::vector<Value> values;
-    values.reserve(statement.names.size());
+    BatchStatement out;
+    out.text = statement.text;
+    out.values.reserve(statement.names.size());
     for (const QString &name : statement.names) {
         const auto it = m_values.constFind(name);
         if (it == m_values.constEnd())
             throw StatementError(QStringLiteral("Parâmetro %1 sem valor.").arg(name),
                                  QStringLiteral("07002"));
-        values.push_back(*it);
+        out.values.push_back(*it);
     }
-    return m_db->execute(statement, values);
+    return out;
+}
+
+Result Query::run()
+{
+    BatchStatement statement = bound();
+    return m_db->execute(ScannedStatement{statement.text, {}}, statement.values);
+}
+
+void Query::take(Result result)
+{
+    m_result = std::move(result);
+    m_open = true;
+    m_row = 0;
 }
 
 void Query::open()

@@ -58,7 +58,12 @@ public:
     Database &database() const { return *m_db; }
 
 private:
+    friend class Batch;
     Result run();
+    // The statement numbered for the server and its values in that order.
+    BatchStatement bound() const;
+    // Stands on the first row of a result the statement got in a batch.
+    void take(Result result);
 
     Database *m_db;
     QStringList m_lines;

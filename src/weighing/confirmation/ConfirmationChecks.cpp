@@ -1,6 +1,8 @@
 #include "weighing/confirmation/ConfirmationChecks.h"
 
+#include "db/Batch.h"
 #include "db/Query.h"
+#include "weighing/confirmation/ChecksBeforeWeighing.h"
 
 namespace weighing::station {
 
@@ -122,34 +124,50 @@ const char *const kExpressaoNumeroCaixa =
     "  WHERE codigo_empresa = :CODIGO_EMPRESA),"
     " :ID_LINHA_PRODUCAO)";
 
-std::optional<Refusal> checarProdutoRecepcao(db::Database &db, const QString &codigoProduto,
-                                             qint64 idOrdemProducao, qint64 idTabelaPcp)
+namespace {
+
+// Each check in two halves, its statement and its judgement, so that the checks can be sent one
+// by one or together. A statement that does not apply stays without text.
+db::Query recepcao(db::Database &db, const QString &codigoProduto, qint64 idOrdemProducao,
+                   qint64 idTabelaPcp)
 {
+    db::Query q(db);
     // No product yet: the confirmation asks for one instead of judging an empty code.
     if (codigoProduto.trimmed().isEmpty())
-        return std::nullopt;
-    db::Query q(db, kRecepcao);
+        return q;
+    q.setSql(kRecepcao);
     q.setParam("ID_ORDEM_PRODUCAO", idOrdemProducao);
     q.setParam("ID_TABELA_PCP", idTabelaPcp);
     q.setParam("CODIGO_PRODUTO", codigoProduto);
-    q.open();
-    if (q.field("RECEPCOES").isNull() || q.field("RECEBIDO").asBool())
+    return q;
+}
+
+std::optional<Refusal> julgaRecepcao(const db::Query &q, qint64 idOrdemProducao, qint64 idTabelaPcp)
+{
+    if (!q.isOpen() || q.field("RECEPCOES").isNull() || q.field("RECEBIDO").asBool())
         return std::nullopt;
     return Refusal{
         msgProdutoNaoRecepcionado(idOrdemProducao, idTabelaPcp, q.field("RECEPCOES").asString()),
         kFonteRecepcao};
 }
 
-std::optional<Refusal> checarProdutoFamilia(db::Database &db, const QString &codigoProduto,
-                                            const OrderFamily &ordem)
+db::Query familia(db::Database &db, const QString &codigoProduto, const OrderFamily &ordem)
 {
+    db::Query q(db);
     if (ordem.versaoControleEstoque != 1 || codigoProduto.trimmed().isEmpty())
-        return std::nullopt;
-    db::Query q(db, kFamilia);
+        return q;
+    q.setSql(kFamilia);
     q.setParam("ID_TABELA_PCP", ordem.idTabelaPcp);
     q.setParam("CODIGO_PRODUTO", codigoProduto);
     q.setParam("ID_FAMILIA", ordem.idFamilia);
-    q.open();
+    return q;
+}
+
+std::optional<Refusal> julgaFamilia(const db::Query &q, const QString &codigoProduto,
+                                    const OrderFamily &ordem)
+{
+    if (!q.isOpen())
+        return std::nullopt;
     const bool exige =
         (ordem.utilizaRendimento == 1 && ordem.idFamilia != 0) || q.field("SOBRA").asInteger() != 1;
     if (!exige || q.field("PERTENCE").asBool())
@@ -158,16 +176,71 @@ std::optional<Refusal> checarProdutoFamilia(db::Database &db, const QString &cod
                    kFonteMensagemGrande};
 }
 
-std::optional<Refusal> checarTabelaPcp(db::Database &db, qint64 idTabelaPcp)
+db::Query tabelaPcp(db::Database &db, qint64 idTabelaPcp)
 {
+    db::Query q(db);
     if (idTabelaPcp == 0)
-        return std::nullopt;
-    db::Query q(db, kTabelaPcp);
+        return q;
+    q.setSql(kTabelaPcp);
     q.setParam("ID_TABELA_PCP", idTabelaPcp);
-    q.open();
-    if (q.eof() || q.field("SITUACAO").asString() != QLatin1String("C"))
+    return q;
+}
+
+std::optional<Refusal> julgaTabelaPcp(const db::Query &q)
+{
+    if (!q.isOpen() || q.eof() || q.field("SITUACAO").asString() != QLatin1String("C"))
         return std::nullopt;
     return Refusal{kMsgOrdemConcluida, kFonteMensagemGrande};
+}
+
+// Sends the statements that apply together, in one round trip.
+void envia(db::Database &db, std::initializer_list<db::Query *> consultas)
+{
+    db::Batch batch(db);
+    for (db::Query *q : consultas)
+        if (!q->sqlText().isEmpty())
+            batch.add(*q);
+    if (batch.size() > 0)
+        batch.run();
+}
+
+} // namespace
+
+std::optional<Refusal> checarProdutoRecepcao(db::Database &db, const QString &codigoProduto,
+                                             qint64 idOrdemProducao, qint64 idTabelaPcp)
+{
+    db::Query q = recepcao(db, codigoProduto, idOrdemProducao, idTabelaPcp);
+    if (!q.sqlText().isEmpty())
+        q.open();
+    return julgaRecepcao(q, idOrdemProducao, idTabelaPcp);
+}
+
+std::optional<Refusal> checarProdutoFamilia(db::Database &db, const QString &codigoProduto,
+                                            const OrderFamily &ordem)
+{
+    db::Query q = familia(db, codigoProduto, ordem);
+    if (!q.sqlText().isEmpty())
+        q.open();
+    return julgaFamilia(q, codigoProduto, ordem);
+}
+
+std::optional<Refusal> checarTabelaPcp(db::Database &db, qint64 idTabelaPcp)
+{
+    db::Query q = tabelaPcp(db, idTabelaPcp);
+    if (!q.sqlText().isEmpty())
+        q.open();
+    return julgaTabelaPcp(q);
+}
+
+ChecksBeforeWeighing checarAntesDaPesagem(db::Database &db, const QString &codigoProduto,
+                                          qint64 idOrdemProducao, const OrderFamily &ordem)
+{
+    db::Query r = recepcao(db, codigoProduto, idOrdemProducao, ordem.idTabelaPcp);
+    db::Query f = familia(db, codigoProduto, ordem);
+    db::Query t = tabelaPcp(db, ordem.idTabelaPcp);
+    envia(db, {&r, &f, &t});
+    return ChecksBeforeWeighing{julgaRecepcao(r, idOrdemProducao, ordem.idTabelaPcp),
+                                julgaFamilia(f, codigoProduto, ordem), julgaTabelaPcp(t)};
 }
 
 bool loteLiberado(db::Database &db, const LotQuery &c)

@@ -1,5 +1,6 @@
 #include "weighing/confirmation/ConfirmationRecording.h"
 
+#include "db/Batch.h"
 #include "db/DatabaseError.h"
 #include "db/Query.h"
 #include "devices/RfidTags.h"
@@ -13,16 +14,13 @@ namespace weighing::station {
 namespace {
 
 // The orders of the pieces locked in key order (so two stations never wait on each other in a
-// cycle), with the first product read in the same round trip. NUMERO is computed by a later
-// statement, whose snapshot (the transaction is READ COMMITTED, whatever the session's default)
-// already sees what the previous lock holder committed.
-const char *const kTravaOrdens = "WITH trava AS MATERIALIZED ("
+// cycle), sent with the first weighing. NUMERO is computed by the next statement, whose snapshot
+// (the transaction is READ COMMITTED, whatever the session's default) already sees what the
+// previous lock holder committed.
+const char *const kTravaOrdens = "SELECT count(*) AS ordens_travadas FROM ("
                                  "  SELECT id_ordem_producao FROM kolva_pcp.ordem_producao"
                                  "  WHERE id_ordem_producao = ANY (CAST(:ORDENS AS bigint[]))"
-                                 "  ORDER BY id_ordem_producao FOR UPDATE)"
-                                 " SELECT t.ordens_travadas, p.*"
-                                 " FROM (SELECT count(*) AS ordens_travadas FROM trava) t"
-                                 " LEFT JOIN (%1) p ON true";
+                                 "  ORDER BY id_ordem_producao FOR UPDATE) trava";
 
 // The weighing of one piece; NUMERO is the order's MAX + 1 under the order's lock.
 const char *const kColunasPesagem =
@@ -85,6 +83,9 @@ const char *const kTaraGancheiraLote =
 
 const char *const kCapote =
     "CALL kolva_pec.pkg_pesagem_desossa__inserir_registro_capote(:ID_PESAGEM_DESOSSA)";
+// The same, sent with the weighing: the session's last weighing key is the weighing's.
+const char *const kCapoteDaPesagem = "CALL kolva_pec.pkg_pesagem_desossa__inserir_registro_capote("
+                                     "currval('kolva_pec.sq_pesagem_desossa'))";
 
 // The lot is consumed only while still unconsumed; the replication switch and the lot flag are
 // set before the row changes (its triggers read them) and reset by kDesligaFlags.
@@ -192,32 +193,32 @@ QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
     try {
         db::TransactionSettings ajustes;
         ajustes.lockTimeoutMs = m_lockTimeoutMs;
+        ajustes.beginWithFirstStatement = true; // the BEGIN goes with the product's reading
         m_transacao.emplace(m_db, m_modo, ajustes, kMsgTransacaoAberta);
     } catch (const db::ForeignTransaction &e) {
         throw ConfirmationRefused(Refusal{e.message(), kFonteMensagemGrande});
     }
     m_lotesConsumidos.clear();
+    m_ordens.clear();
+    m_ordensTravadas = false;
     try {
-        QStringList ordens;
         for (const RecordedPiece &p : dados.pecas)
-            if (!ordens.contains(QString::number(p.idOrdemProducao)))
-                ordens.append(QString::number(p.idOrdemProducao));
+            if (!m_ordens.contains(QString::number(p.idOrdemProducao)))
+                m_ordens.append(QString::number(p.idOrdemProducao));
         const int pecas = int(dados.pecas.size());
-        db::Query trava(
-            m_db,
-            QString::fromLatin1(kTravaOrdens).arg(QString::fromLatin1(kSelectProdutoGravacao)));
-        trava.setParam("ORDENS", QStringLiteral("{%1}").arg(ordens.join(u',')));
-        trava.setParam("CODIGO_PRODUTO", dados.pecas.first().codigoProduto);
-        trava.setParam("PECAS", pecas);
-        trava.setParam("GERAR_ESTOQUE_ABATE", dados.gerarEstoqueAbate);
-        trava.open();
-        if (trava.field("ORDENS_TRAVADAS").asInteger() != ordens.size())
-            throw db::DatabaseError(QCoreApplication::translate(
-                "weighing::station::ConfirmationRecording", "Ordem de produção não encontrada."));
-        if (trava.field("SEQUENCIAL_PRODUTO").isNull())
+        // The first product, with the BEGIN in one round trip; the orders are locked later,
+        // right before the first weighing, so that the lock is held as briefly as possible.
+        db::Query produto(m_db, kSelectProdutoGravacao);
+        produto.setParam("CODIGO_PRODUTO", dados.pecas.first().codigoProduto);
+        produto.setParam("PECAS", pecas);
+        produto.setParam("GERAR_ESTOQUE_ABATE", dados.gerarEstoqueAbate);
+        db::Batch inicio(m_db);
+        inicio.add(produto);
+        inicio.run();
+        if (produto.eof())
             recusa(kMsgProdutoNaoInformado);
         QMap<QString, RecordedProduct> produtos;
-        produtos.insert(dados.pecas.first().codigoProduto, lerProdutoGravacao(trava));
+        produtos.insert(dados.pecas.first().codigoProduto, lerProdutoGravacao(produto));
 
         if (dados.composto)
             baixarComposto(dados, produtos.first());
@@ -296,12 +297,6 @@ RecordedWeighing ConfirmationRecording::gravarPeca(const WeighingData &dados,
         grava.setParam("TIPO_PECA", chave(peca.tipoPeca));
     } else {
         grava.setSql(insere.arg(QStringLiteral(":ID_LOTE_ENTRADA")));
-        if (peca.atualizaTaraGancheira && loteFixo != 0) {
-            db::Query tara(m_db, kTaraGancheiraLote);
-            tara.setParam("TARA_GANCHEIRA", db::Value::grams(peca.taraGancheira));
-            tara.setParam("ID_LOTE_ENTRADA", loteFixo);
-            tara.execSql();
-        }
     }
     grava.setParam("ID_LOTE_ENTRADA", chave(loteFixo == -1 ? 0 : loteFixo));
     grava.setParam("PESO", db::Value::grams(peca.peso));
@@ -332,7 +327,47 @@ RecordedWeighing ConfirmationRecording::gravarPeca(const WeighingData &dados,
                                                  : db::Value::null(db::Value::Type::Numeric));
     grava.setParam("QTDE_VARA", dados.qtdeVara);
     grava.setParam("TARA_TOTAL_VARA", db::Value::grams(dados.taraTotalVara));
-    grava.open();
+
+    // One round trip: the orders' lock (before the first weighing), the hook tare of the lot,
+    // the weighing, and unless a quartering needs the weighing's keys first, its cover record
+    // and the lot's consumption. The lot is known here: the one read, or none.
+    db::Batch passo(m_db);
+    db::Query trava(m_db, kTravaOrdens);
+    const bool travaAgora = !m_ordensTravadas;
+    if (travaAgora) {
+        trava.setParam("ORDENS", QStringLiteral("{%1}").arg(m_ordens.join(u',')));
+        passo.add(trava);
+    }
+    db::Query tara(m_db, kTaraGancheiraLote);
+    if (!quartear && peca.atualizaTaraGancheira && loteFixo != 0) {
+        tara.setParam("TARA_GANCHEIRA", db::Value::grams(peca.taraGancheira));
+        tara.setParam("ID_LOTE_ENTRADA", loteFixo);
+        passo.add(tara);
+    }
+    passo.add(grava);
+    const bool juntos = !quartear && !dados.palete;
+    db::Query capote(m_db, kCapoteDaPesagem), consumo(m_db, kConsumo), desliga(m_db, kDesligaFlags);
+    const bool consome = juntos && loteFixo > 0 && !m_lotesConsumidos.contains(loteFixo);
+    if (juntos) {
+        passo.add(capote);
+        if (consome) {
+            consumo.setParam("ID_LOTE_ENTRADA", loteFixo);
+            passo.add(consumo);
+            passo.add(desliga);
+        }
+    }
+    try {
+        passo.run();
+    } catch (const db::DatabaseError &) {
+        // An order gone makes the weighing fail too; the operator hears of the order.
+        if (travaAgora && trava.isOpen())
+            conferirOrdens(trava);
+        throw;
+    }
+    if (travaAgora) {
+        conferirOrdens(trava);
+        m_ordensTravadas = true;
+    }
 
     RecordedWeighing g;
     g.idPesagemDesossa = grava.field("ID_PESAGEM_DESOSSA").asInteger();
@@ -349,15 +384,34 @@ RecordedWeighing ConfirmationRecording::gravarPeca(const WeighingData &dados,
         gerar.setParam("SEQUENCIAL_PRODUTO", produto.sequencialProduto);
         gerar.execSql();
     }
+    Q_UNUSED(indice);
     if (dados.palete)
         return g; // no cover record; the lots are consumed together afterwards
-    db::Query capote(m_db, kCapote);
-    capote.setParam("ID_PESAGEM_DESOSSA", g.idPesagemDesossa);
-    capote.execSql();
+    if (juntos) {
+        if (consome)
+            conferirConsumo(consumo, loteFixo);
+        return g;
+    }
+    db::Query capoteQuarteio(m_db, kCapote);
+    capoteQuarteio.setParam("ID_PESAGEM_DESOSSA", g.idPesagemDesossa);
+    capoteQuarteio.execSql();
     if (g.idLoteEntrada != 0)
         consumirLote(g.idLoteEntrada);
-    Q_UNUSED(indice);
     return g;
+}
+
+void ConfirmationRecording::conferirOrdens(const db::Query &trava) const
+{
+    if (trava.field("ORDENS_TRAVADAS").asInteger() != m_ordens.size())
+        throw db::DatabaseError(QCoreApplication::translate(
+            "weighing::station::ConfirmationRecording", "Ordem de produção não encontrada."));
+}
+
+void ConfirmationRecording::conferirConsumo(const db::Query &consumo, qint64 idLoteEntrada)
+{
+    if (consumo.field("CONSUMIDOS").asInteger() != 1)
+        recusa(msgLoteConsumido(consumo.field("NUMERO_CAIXA").asString()));
+    m_lotesConsumidos.append(idLoteEntrada);
 }
 
 void ConfirmationRecording::consumirLote(qint64 idLoteEntrada)
@@ -365,15 +419,13 @@ void ConfirmationRecording::consumirLote(qint64 idLoteEntrada)
     // The pieces of one confirmation may share a lot: it is consumed once.
     if (m_lotesConsumidos.contains(idLoteEntrada))
         return;
-    db::Query consumo(m_db, kConsumo);
+    db::Query consumo(m_db, kConsumo), desliga(m_db, kDesligaFlags);
     consumo.setParam("ID_LOTE_ENTRADA", idLoteEntrada);
-    consumo.open();
-    const qint64 consumidos = consumo.field("CONSUMIDOS").asInteger();
-    const QString caixa = consumo.field("NUMERO_CAIXA").asString();
-    db::Query(m_db, kDesligaFlags).open();
-    if (consumidos != 1)
-        recusa(msgLoteConsumido(caixa));
-    m_lotesConsumidos.append(idLoteEntrada);
+    db::Batch passo(m_db);
+    passo.add(consumo);
+    passo.add(desliga);
+    passo.run();
+    conferirConsumo(consumo, idLoteEntrada);
 }
 
 void ConfirmationRecording::consumirLotes(const QList<qint64> &lotes)
@@ -385,14 +437,14 @@ void ConfirmationRecording::consumirLotes(const QList<qint64> &lotes)
             distintos.append(id);
             textos.append(QString::number(id));
         }
-    db::Query consumo(m_db, kConsumoLotes);
+    db::Query consumo(m_db, kConsumoLotes), desliga(m_db, kDesligaFlags);
     consumo.setParam("LOTES", QStringLiteral("{%1}").arg(textos.join(u',')));
-    consumo.open();
-    const qint64 consumidos = consumo.field("CONSUMIDOS").asInteger();
-    const QString caixa = consumo.field("NUMERO_CAIXA").asString();
-    db::Query(m_db, kDesligaFlags).open();
-    if (consumidos != distintos.size())
-        recusa(msgLoteConsumido(caixa));
+    db::Batch passo(m_db);
+    passo.add(consumo);
+    passo.add(desliga);
+    passo.run();
+    if (consumo.field("CONSUMIDOS").asInteger() != distintos.size())
+        recusa(msgLoteConsumido(consumo.field("NUMERO_CAIXA").asString()));
     m_lotesConsumidos.append(distintos);
 }
 

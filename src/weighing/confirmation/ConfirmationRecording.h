@@ -16,6 +16,10 @@
 #include <optional>
 #include <stdexcept>
 
+namespace db {
+class Query;
+}
+
 namespace weighing::station {
 
 // One piece as it is recorded. Zero keys and empty texts are recorded as null.
@@ -123,7 +127,8 @@ private:
 //   kMsgTransacaoAberta: the module never holds the order row until the host commits.
 // - TransactionMode::Savepoint: one step of the station's own held-open transaction (hook-rack
 //   and pallet reading); commit() releases the savepoint and the station ends the transaction.
-// The order rows are locked first, so two stations never give two weighings the same NUMERO
+// The order rows are locked right before the first weighing (in its round trip), so two
+// stations never give two weighings the same NUMERO
 // (and the unique index on (ID_ORDEM_PRODUCAO, NUMERO) makes any other writer fail loudly).
 // Any refusal or error undoes every piece already written and leaves the replication switch
 // and the lot flag as they were. After gravar() the caller prints and then calls commit() or
@@ -151,6 +156,8 @@ private:
     RecordedWeighing gravarPeca(const WeighingData &dados, const RecordedPiece &peca, int indice,
                                 const RecordedProduct &produto);
     void consumirLote(qint64 idLoteEntrada);
+    void conferirOrdens(const db::Query &trava) const;
+    void conferirConsumo(const db::Query &consumo, qint64 idLoteEntrada);
     void consumirLotes(const QList<qint64> &lotes);
     void baixarComposto(const WeighingData &dados, const RecordedProduct &produto);
 
@@ -159,6 +166,8 @@ private:
     int m_lockTimeoutMs;
     std::optional<db::Transaction> m_transacao;
     QList<qint64> m_lotesConsumidos;
+    QStringList m_ordens; // the orders of the pieces, locked before the first weighing
+    bool m_ordensTravadas = false;
 };
 
 } // namespace weighing::station

@@ -15,6 +15,7 @@
 #include "shared/SharedRoutines.h"
 #include "shared/Translation.h"
 #include "weighing/board/TF_PesagemDesossa.h"
+#include "weighing/confirmation/ChecksBeforeWeighing.h"
 #include "weighing/confirmation/ConfirmationChecks.h"
 #include "weighing/confirmation/ConfirmationOutcome.h"
 #include "weighing/confirmation/ConfirmationValues.h"
@@ -159,7 +160,15 @@ bool TF_PesagemDesossaDetalhe::checagensIniciais()
     const QString produto = Edit3->text().trimmed();
     const qint64 idOrdem = ordem("ID_ORDEM_PRODUCAO").asInteger();
     const qint64 idTabela = ordem("ID_TABELA_PCP").asInteger();
-    if (const auto r = checarProdutoRecepcao(m_db, produto, idOrdem, idTabela)) {
+    OrderFamily familiaOrdem;
+    familiaOrdem.versaoControleEstoque = estado.versaoControleEstoque;
+    familiaOrdem.utilizaRendimento = estado.utiliza_rendimento;
+    familiaOrdem.idFamilia = familia();
+    familiaOrdem.descricaoFamilia = ordem("DESC_FAMILIA").asString();
+    familiaOrdem.idTabelaPcp = idTabela;
+    const ChecksBeforeWeighing checagens =
+        checarAntesDaPesagem(m_db, produto, idOrdem, familiaOrdem);
+    if (const auto &r = checagens.recepcao) {
         // Not a refusal of the weighing: only the raw material read is remembered.
         mensagemGrande(r->texto, r->tamanhoFonte);
         estado.vUltimoCodigoBarraConfirmado = estado.CodBarra;
@@ -167,15 +176,7 @@ bool TF_PesagemDesossaDetalhe::checagensIniciais()
     }
     estado.PermiteGravar = true;
 
-    OrderFamily familiaOrdem;
-    familiaOrdem.versaoControleEstoque = estado.versaoControleEstoque;
-    familiaOrdem.utilizaRendimento = estado.utiliza_rendimento;
-    familiaOrdem.idFamilia = familia();
-    familiaOrdem.descricaoFamilia = ordem("DESC_FAMILIA").asString();
-    familiaOrdem.idTabelaPcp = idTabela;
-    std::optional<Refusal> r = checarProdutoFamilia(m_db, produto, familiaOrdem);
-    if (!r)
-        r = checarTabelaPcp(m_db, idTabela);
+    const std::optional<Refusal> r = checagens.familia ? checagens.familia : checagens.tabelaPcp;
     if (r) {
         recusa(r->texto, r->tamanhoFonte);
         return false;

@@ -1,6 +1,7 @@
 // The database checks of a confirmation.
 #include "weighing/confirmation/ConfirmationFixture.h"
 
+#include "weighing/confirmation/ChecksBeforeWeighing.h"
 #include "weighing/confirmation/ConfirmationChecks.h"
 
 using namespace weighing::station;
@@ -55,6 +56,39 @@ TEST_F(ConfirmationTest, FamilyChecksFollowTheOrdersLeftoverFlag)
     EXPECT_TRUE(produtoNaFamilia(db(), codigo, 3));
     EXPECT_TRUE(produtoNaFamiliaRendimento(db(), codigo, 1));
     EXPECT_FALSE(produtoNaFamiliaRendimento(db(), codigo, 9)); // 9 counts as 2
+}
+
+// The station sends its three checks together: one round trip, and each refusal as its check
+// alone gives it.
+TEST_F(ConfirmationTest, TheChecksBeforeWeighingTravelTogether)
+{
+    const QString codigo = QString::number(produto.code);
+    OrderFamily f{1, 0, 3, "Traseiro", tabela};
+    exec(QStringLiteral("INSERT INTO kolva_pcp.familia (id_familia, descricao,"
+                        " referencia_rastreabilidade) VALUES (3, 'Traseiro', 1);"
+                        "INSERT INTO kolva_ven.recepcao_produto (id_recepcao_produto,"
+                        " codigo_empresa) VALUES (72, %1);"
+                        "UPDATE kolva_pcp.ordem_producao SET id_recepcao_produto = 72"
+                        " WHERE id_ordem_producao = %2;"
+                        "UPDATE kolva_pcp.tabela_pcp SET situacao = 'C'"
+                        " WHERE id_tabela_pcp = %3")
+             .arg(empresa.codigo)
+             .arg(ordem)
+             .arg(tabela));
+    const quint64 antes = db().roundTrips();
+    const ChecksBeforeWeighing recusadas = checarAntesDaPesagem(db(), codigo, ordem, f);
+    EXPECT_EQ(db().roundTrips() - antes, 1u);
+    ASSERT_TRUE(recusadas.recepcao && recusadas.familia && recusadas.tabelaPcp);
+    EXPECT_EQ(recusadas.recepcao->texto, msgProdutoNaoRecepcionado(ordem, tabela, "72"));
+    EXPECT_EQ(recusadas.familia->texto, "O Produto " + codigo + " não pertence à Família Traseiro");
+    EXPECT_EQ(recusadas.tabelaPcp->texto, kMsgOrdemConcluida);
+
+    exec(QStringLiteral("UPDATE kolva_pcp.ordem_producao SET id_recepcao_produto = NULL;"
+                        "UPDATE kolva_pcp.tabela_pcp SET situacao = 'A';"
+                        "INSERT INTO kolva_pcp.familia_materia_prima VALUES (3, %1)")
+             .arg(produto.material));
+    const ChecksBeforeWeighing aceitas = checarAntesDaPesagem(db(), codigo, ordem, f);
+    EXPECT_FALSE(aceitas.recepcao || aceitas.familia || aceitas.tabelaPcp);
 }
 
 TEST_F(ConfirmationTest, LotParameterMustBeGrantedForTheUserAndSpecies)
