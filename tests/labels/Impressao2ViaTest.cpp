@@ -99,8 +99,9 @@ TEST_F(Impressao2ViaTest, OkOnlyWithAKnownReason)
         EXPECT_EQ(resultado == QDialog::Accepted, c.resultado == QDialog::Accepted)
             << c.motivo.toStdString();
         EXPECT_EQ(dialogo.txtMotivo->text(), c.descricao);
-        if (resultado == QDialog::Accepted)
+        if (resultado == QDialog::Accepted) {
             EXPECT_EQ(dialogo.edtMotivo->text().trimmed().toInt(), 3); // what the caller reads
+        }
     }
 }
 

@@ -73,8 +73,9 @@ TEST_F(StationReversal, AHookRackBoxAsksForTheWholeRack)
         EXPECT_EQ(primeira, "Deseja estornar a ultima pesagem?");
         EXPECT_EQ(gancheira, "Esta etiqueta está na gancheira G77. Serão estornadas todas as "
                              "etiquetas desta gancheira.\rDeseja continuar?");
-        if (resposta == QMessageBox::No)
+        if (resposta == QMessageBox::No) {
             EXPECT_EQ(pesagens(), "1:10.000,2:11.000");
+        }
     }
     EXPECT_EQ(pesagens(), "-");
     EXPECT_EQ(consumida(c1) + consumida(c2), 0);
