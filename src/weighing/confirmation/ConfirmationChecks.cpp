@@ -76,6 +76,10 @@ const char *const kPecaExpedida =
 const char *const kPesoBruto =
     "SELECT peso_bruto FROM kolva_ven.produto WHERE codigo_produto = :CODIGO_PRODUTO";
 
+const char *const kRelogio = "SELECT clock_timestamp()::timestamp(0) AS data";
+
+const char *const kGerarEstoqueAbate = "SELECT gerar_estoque_abate FROM kolva.config_kolva";
+
 } // namespace
 
 // Q_Tara and Q_VerificaQuarteioAutomatico of the product in one statement.
@@ -238,9 +242,21 @@ ChecksBeforeWeighing checarAntesDaPesagem(db::Database &db, const QString &codig
     db::Query r = recepcao(db, codigoProduto, idOrdemProducao, ordem.idTabelaPcp);
     db::Query f = familia(db, codigoProduto, ordem);
     db::Query t = tabelaPcp(db, ordem.idTabelaPcp);
-    envia(db, {&r, &f, &t});
-    return ChecksBeforeWeighing{julgaRecepcao(r, idOrdemProducao, ordem.idTabelaPcp),
-                                julgaFamilia(f, codigoProduto, ordem), julgaTabelaPcp(t)};
+    db::Query peso(db); // no product yet: the confirmation asks for one, there is no weight
+    if (!codigoProduto.trimmed().isEmpty()) {
+        peso.setSql(kPesoBruto);
+        peso.setParam("CODIGO_PRODUTO", codigoProduto);
+    }
+    db::Query relogio(db, kRelogio);
+    db::Query config(db, kGerarEstoqueAbate);
+    envia(db, {&r, &f, &t, &peso, &relogio, &config});
+    ChecksBeforeWeighing c{julgaRecepcao(r, idOrdemProducao, ordem.idTabelaPcp),
+                           julgaFamilia(f, codigoProduto, ordem), julgaTabelaPcp(t)};
+    c.codigoProduto = codigoProduto;
+    c.pesoMedioProduto = !peso.isOpen() || peso.eof() ? 0 : peso.field("PESO_BRUTO").asGrams();
+    c.servidor = relogio.field("DATA").asDateTime();
+    c.gerarEstoqueAbate = config.eof() ? QString() : config.field(0).value().toString();
+    return c;
 }
 
 bool loteLiberado(db::Database &db, const LotQuery &c)
@@ -319,12 +335,24 @@ RecordedProduct lerProdutoGravacao(const db::Query &q)
 std::optional<QuarteringFound> registroQuarteio(db::Database &db, qint64 idRegistroAbate, int banda,
                                                 int tipoPeca, const QString &codBarra)
 {
+    db::Query q = consultaRegistroQuarteio(db, idRegistroAbate, banda, tipoPeca, codBarra);
+    q.open();
+    return lerRegistroQuarteio(q);
+}
+
+db::Query consultaRegistroQuarteio(db::Database &db, qint64 idRegistroAbate, int banda,
+                                   int tipoPeca, const QString &codBarra)
+{
     db::Query q(db, kRegistroQuarteio);
     q.setParam("ID_REGISTRO_ABATE", idRegistroAbate);
     q.setParam("TIPO_PECA", tipoPeca);
     q.setParam("BANDA", banda);
     q.setParam("CODBARRA", codBarra);
-    q.open();
+    return q;
+}
+
+std::optional<QuarteringFound> lerRegistroQuarteio(const db::Query &q)
+{
     if (q.eof())
         return std::nullopt;
     return QuarteringFound{q.field("CODBARRA").asString(), q.field("ID_LOTE_ENTRADA").asInteger()};

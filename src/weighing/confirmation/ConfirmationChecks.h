@@ -93,6 +93,10 @@ struct QuarteringFound
 };
 std::optional<QuarteringFound> registroQuarteio(db::Database &db, qint64 idRegistroAbate, int banda,
                                                 int tipoPeca, const QString &codBarra);
+// The same look-up as a query to send with others (db::Batch), and its reading once run.
+db::Query consultaRegistroQuarteio(db::Database &db, qint64 idRegistroAbate, int banda,
+                                   int tipoPeca, const QString &codBarra);
+std::optional<QuarteringFound> lerRegistroQuarteio(const db::Query &q);
 
 // A new box number as an SQL expression over :CODIGO_EMPRESA and :ID_LINHA_PRODUCAO: the next
 // SQ_NUMERO_CAIXA in the company's format ("00000000" without one), followed by the line id as

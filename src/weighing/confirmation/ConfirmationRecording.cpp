@@ -214,9 +214,26 @@ QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
         produto.setParam("GERAR_ESTOQUE_ABATE", dados.gerarEstoqueAbate);
         db::Batch inicio(m_db);
         inicio.add(produto);
+        // The first piece's quartering look-up, made whatever the product when no lot was read,
+        // goes with it too; not when a composite lot or an RFID tag is released before the
+        // piece, nor for a pallet, whose boxes are checked one by one before their pieces.
+        const RecordedPiece &primeira = dados.pecas.first();
+        const bool quarteioJunto =
+            primeira.idLoteEntrada == 0 && !dados.composto &&
+            (dados.tagRfid.isEmpty() || dados.tagRfid == QLatin1String("0")) && !dados.palete;
+        std::optional<db::Query> quarteio;
+        if (quarteioJunto) {
+            quarteio.emplace(consultaRegistroQuarteio(m_db, primeira.idRegistroAbate,
+                                                      primeira.banda, primeira.tipoPeca,
+                                                      primeira.codBarra));
+            inicio.add(*quarteio);
+        }
         inicio.run();
         if (produto.eof())
             recusa(kMsgProdutoNaoInformado);
+        std::optional<QuarteringFound> quarteioPrimeira;
+        if (quarteioJunto)
+            quarteioPrimeira = lerRegistroQuarteio(*quarteio);
         QMap<QString, RecordedProduct> produtos;
         produtos.insert(dados.pecas.first().codigoProduto, lerProdutoGravacao(produto));
 
@@ -238,7 +255,8 @@ QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
             }
             if (antesDaPeca)
                 antesDaPeca(peca, i);
-            gravadas.append(gravarPeca(dados, peca, i, produtos.value(peca.codigoProduto)));
+            gravadas.append(gravarPeca(dados, peca, i, produtos.value(peca.codigoProduto),
+                                       i == 0 && quarteioJunto ? &quarteioPrimeira : nullptr));
             if (dados.palete && gravadas.last().idLoteEntrada != 0)
                 aConsumir.append(gravadas.last().idLoteEntrada);
         }
@@ -251,15 +269,18 @@ QList<RecordedWeighing> ConfirmationRecording::gravar(const WeighingData &dados)
     }
 }
 
-RecordedWeighing ConfirmationRecording::gravarPeca(const WeighingData &dados,
-                                                   const RecordedPiece &peca, int indice,
-                                                   const RecordedProduct &produto)
+RecordedWeighing
+ConfirmationRecording::gravarPeca(const WeighingData &dados, const RecordedPiece &peca, int indice,
+                                  const RecordedProduct &produto,
+                                  const std::optional<QuarteringFound> *achadoAntes)
 {
     // The piece's live quartering decides its lot when no lot was read, and whether the
     // product quarters now.
     const bool podeQuartear = produto.quarteioAutomatico && dados.formaMovimentacao != "S";
     std::optional<QuarteringFound> achado;
-    if (peca.idLoteEntrada == 0 || podeQuartear)
+    if (achadoAntes)
+        achado = *achadoAntes;
+    else if (peca.idLoteEntrada == 0 || podeQuartear)
         achado =
             registroQuarteio(m_db, peca.idRegistroAbate, peca.banda, peca.tipoPeca, peca.codBarra);
     const bool quartear = podeQuartear && !achado;

@@ -153,8 +153,10 @@ public:
     void rollback();
 
 private:
+    // achadoAntes: the piece's quartering look-up when it was already made, else null.
     RecordedWeighing gravarPeca(const WeighingData &dados, const RecordedPiece &peca, int indice,
-                                const RecordedProduct &produto);
+                                const RecordedProduct &produto,
+                                const std::optional<QuarteringFound> *achadoAntes = nullptr);
     void consumirLote(qint64 idLoteEntrada);
     void conferirOrdens(const db::Query &trava) const;
     void conferirConsumo(const db::Query &consumo, qint64 idLoteEntrada);

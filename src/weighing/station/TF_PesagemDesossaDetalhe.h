@@ -6,6 +6,7 @@
 // the production stop are handled elsewhere and hook in through the methods below.
 
 #include "db/Query.h"
+#include "weighing/confirmation/ChecksBeforeWeighing.h"
 #include "weighing/confirmation/ConfirmationRecording.h"
 #include "weighing/pallets/PalletRows.h"
 #include "weighing/reversals/ReversalLabel.h"
@@ -16,6 +17,7 @@
 #include "weighing/station/StationProduct.h"
 #include "weighing/station/TCF_PesagemDesossaDetalhe.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -287,6 +289,11 @@ private:
     bool leitorTeclado() const;
     qint64 m_pesoPeca = 0;
     int m_pecas = 1;
+    // The values read with this confirmation's checks, and when (the clock is taken again when
+    // the confirmation waited), kept only while the confirmation runs.
+    std::optional<station::ChecksBeforeWeighing> m_antes;
+    QElapsedTimer m_desdeChecagens;
+    QDateTime relogioServidor();
     // End of the confirmation
     // The confirmed records in one reversal; a refusal is told with the error sound.
     void estornaEmUmaVez(const QList<reversals::TEtiqueta> &etiquetas);

@@ -143,6 +143,7 @@ void TF_PesagemDesossaDetalhe::confirmacao(QObject *sender)
         return;
     }
     const Outcome desfecho = checaEGrava();
+    m_antes.reset();
     // The weight on the scale was refused or could not be recorded: each of its next stable
     // frames would only repeat that, so it is offered again only once it changes or moves.
     if ((desfecho == Outcome::Refused || desfecho == Outcome::Failed) &&
@@ -166,8 +167,9 @@ bool TF_PesagemDesossaDetalhe::checagensIniciais()
     familiaOrdem.idFamilia = familia();
     familiaOrdem.descricaoFamilia = ordem("DESC_FAMILIA").asString();
     familiaOrdem.idTabelaPcp = idTabela;
-    const ChecksBeforeWeighing checagens =
-        checarAntesDaPesagem(m_db, produto, idOrdem, familiaOrdem);
+    m_antes = checarAntesDaPesagem(m_db, produto, idOrdem, familiaOrdem);
+    m_desdeChecagens.start();
+    const ChecksBeforeWeighing &checagens = *m_antes;
     if (const auto &r = checagens.recepcao) {
         // Not a refusal of the weighing: only the raw material read is remembered.
         mensagemGrande(r->texto, r->tamanhoFonte);
@@ -353,8 +355,10 @@ TF_PesagemDesossaDetalhe::Outcome TF_PesagemDesossaDetalhe::checaEGrava()
     }
 
     if (podeGravar) {
+        const QString produto = Edit3->text().trimmed();
         const WeightLimits limites = limitesPeso(
-            pesoMedioProduto(m_db, Edit3->text().trimmed()),
+            m_antes && m_antes->codigoProduto == produto ? m_antes->pesoMedioProduto
+                                                         : pesoMedioProduto(m_db, produto),
             Q_Parametros.eof() ? 0
                                : Q_Parametros.field(QStringLiteral("LIMITE_PESO_MINIMO")).asGrams(),
             Q_Parametros.eof()
@@ -487,6 +491,16 @@ bool TF_PesagemDesossaDetalhe::confereIncerta()
     return true;
 }
 
+// The server's clock read with the checks, unless the confirmation has waited since (a message
+// on screen): the movement date follows the server's clock at the recording.
+QDateTime TF_PesagemDesossaDetalhe::relogioServidor()
+{
+    constexpr qint64 kEsperaMs = 2000;
+    if (m_antes && m_antes->servidor.isValid() && m_desdeChecagens.elapsed() < kEsperaMs)
+        return m_antes->servidor;
+    return shared::DataHoraServidor(m_db);
+}
+
 WeighingData TF_PesagemDesossaDetalhe::dadosDaTela()
 {
     const int forma = estado.formaEntrada;
@@ -496,7 +510,7 @@ WeighingData TF_PesagemDesossaDetalhe::dadosDaTela()
     d.formaEntrada = forma;
     d.utilizaRendimento = estado.utiliza_rendimento;
     d.idParametroLote = estado.id_parametro_lote;
-    const QDateTime servidor = shared::DataHoraServidor(m_db);
+    const QDateTime servidor = relogioServidor();
     d.dataMovimento = dataMovimento(
         servidor, estado.utiliza_rendimento,
         Q_Parametros.eof() ? QString()
@@ -530,7 +544,9 @@ WeighingData TF_PesagemDesossaDetalhe::dadosDaTela()
     d.codigoAlmoxarifadoProducao = linha("CODIGO_ALMOXARIFADO_PRODUCAO").asInteger();
     d.enderecoLinha = linha("ID_ENDERECO_ALMOXARIFADO").asInteger();
     d.dataProducao = m_board.dataDesossa();
-    d.gerarEstoqueAbate = shared::LeConfig(m_db, QStringLiteral("GERAR_ESTOQUE_ABATE")).toString();
+    d.gerarEstoqueAbate =
+        m_antes ? m_antes->gerarEstoqueAbate
+                : shared::LeConfig(m_db, QStringLiteral("GERAR_ESTOQUE_ABATE")).toString();
     if (!Q_Parametros.eof()) {
         d.tipoMovQuarteioEntrada =
             Q_Parametros.field(QStringLiteral("TIPO_MOV_QUARTEIO_ENTRADA")).asInteger();

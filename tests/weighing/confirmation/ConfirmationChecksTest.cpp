@@ -58,8 +58,9 @@ TEST_F(ConfirmationTest, FamilyChecksFollowTheOrdersLeftoverFlag)
     EXPECT_FALSE(produtoNaFamiliaRendimento(db(), codigo, 9)); // 9 counts as 2
 }
 
-// The station sends its three checks together: one round trip, and each refusal as its check
-// alone gives it.
+// The station sends its three checks together with the values the confirmation reads next (the
+// product's average weight, the server's clock, the configuration's GERAR_ESTOQUE_ABATE): one
+// round trip, each refusal as its check alone gives it, each value as read alone.
 TEST_F(ConfirmationTest, TheChecksBeforeWeighingTravelTogether)
 {
     const QString codigo = QString::number(produto.code);
@@ -75,9 +76,18 @@ TEST_F(ConfirmationTest, TheChecksBeforeWeighingTravelTogether)
              .arg(empresa.codigo)
              .arg(ordem)
              .arg(tabela));
+    exec(
+        QStringLiteral("UPDATE kolva_ven.produto SET peso_bruto = 21.5 WHERE codigo_produto = '%1';"
+                       "DELETE FROM kolva.config_kolva;"
+                       "INSERT INTO kolva.config_kolva (gerar_estoque_abate) VALUES ('X')")
+            .arg(codigo));
     const quint64 antes = db().roundTrips();
     const ChecksBeforeWeighing recusadas = checarAntesDaPesagem(db(), codigo, ordem, f);
     EXPECT_EQ(db().roundTrips() - antes, 1u);
+    EXPECT_EQ(recusadas.pesoMedioProduto, 21500);
+    EXPECT_EQ(recusadas.gerarEstoqueAbate, "X");
+    const QDateTime agora = scalar("SELECT clock_timestamp()::timestamp(0)").toDateTime();
+    EXPECT_LE(std::abs(recusadas.servidor.secsTo(agora)), 60) << "the server's own clock";
     ASSERT_TRUE(recusadas.recepcao && recusadas.familia && recusadas.tabelaPcp);
     EXPECT_EQ(recusadas.recepcao->texto, msgProdutoNaoRecepcionado(ordem, tabela, "72"));
     EXPECT_EQ(recusadas.familia->texto, "O Produto " + codigo + " não pertence à Família Traseiro");
@@ -87,8 +97,11 @@ TEST_F(ConfirmationTest, TheChecksBeforeWeighingTravelTogether)
                         "UPDATE kolva_pcp.tabela_pcp SET situacao = 'A';"
                         "INSERT INTO kolva_pcp.familia_materia_prima VALUES (3, %1)")
              .arg(produto.material));
-    const ChecksBeforeWeighing aceitas = checarAntesDaPesagem(db(), codigo, ordem, f);
-    EXPECT_FALSE(aceitas.recepcao || aceitas.familia || aceitas.tabelaPcp);
+    const ChecksBeforeWeighing aceitas =
+        checarAntesDaPesagem(db(), QStringLiteral("999999"), ordem, f);
+    EXPECT_EQ(aceitas.pesoMedioProduto, 0) << "an unknown product has no average weight";
+    const ChecksBeforeWeighing comProduto = checarAntesDaPesagem(db(), codigo, ordem, f);
+    EXPECT_FALSE(comProduto.recepcao || comProduto.familia || comProduto.tabelaPcp);
 }
 
 TEST_F(ConfirmationTest, LotParameterMustBeGrantedForTheUserAndSpecies)

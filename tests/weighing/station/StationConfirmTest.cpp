@@ -154,6 +154,26 @@ TEST_F(StationConfirm, ATypedWeightIsRecordedWithItsColumnsAndTheListFollows)
         << "weight remains: the order goes into production";
 }
 
+// From the typed weight to the committed weighing with the list and totals refreshed, a station
+// waits on the server at most 8 times: each wait is the link's latency again on a busy line.
+TEST_F(StationConfirm, ATypedWeightReachesTheRefreshedListInEightRoundTripsOrFewer)
+{
+    TF_PesagemDesossaDetalhe &e = manual("12.345");
+    e.B_Confirma->click(); // the first confirmation may read what the station then keeps
+    ASSERT_EQ(pesagens(), 1);
+
+    e.Edit2->setText("7.5");
+    const quint64 antes = login->roundTrips();
+    e.B_Confirma->click();
+    QApplication::processEvents();
+    const quint64 idas = login->roundTrips() - antes;
+
+    ASSERT_EQ(pesagens(), 2);
+    EXPECT_EQ(e.DBGrid1->model()->rowCount(), 2) << "the list follows the weighing";
+    EXPECT_EQ(e.Edit1->text(), "3") << "the next piece number";
+    EXPECT_LE(idas, 8u);
+}
+
 TEST_F(StationConfirm, AHookRackSplitsTheWeightAndTheLastPieceTakesTheRest)
 {
     TF_PesagemDesossaDetalhe &e = balanca(10001);
