@@ -2,6 +2,7 @@
 // or by repeated weights, and the frames it must not take: a rejected frame is never stable,
 // restarts the repetitions and leaves the last readable weight where it was.
 #include "devices/TBalanca.h"
+#include "support/DeviceTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -251,13 +252,7 @@ INSTANTIATE_TEST_SUITE_P(TBalanca, TBalancaCases, ::testing::ValuesIn(kCases),
 
 TEST(TBalanca, StationSettingsAndKilograms)
 {
-    devices::TParametrizacaoPeriferico p;
-    p.PosicoesInicioEstab = 1;
-    p.CaracterEstab = QStringLiteral("E");
-    p.PosicoesInicioPeso = 2;
-    p.TamanhoString = 7;
-    p.NumeroDecimais = 3;
-    p.UtilizaEstabilizacaoBalanca = 1;
+    devices::TParametrizacaoPeriferico p = devtest::balancaGenerica();
     p.protocoloBalancaPrix = 0;
     TBalanca b;
     devices::configurarBalanca(b, p);

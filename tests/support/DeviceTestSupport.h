@@ -3,6 +3,7 @@
 // waiting on the event loop, and a socat pseudo-terminal pair.
 
 #include "devices/DeviceMessages.h"
+#include "devices/TParametrizacaoPeriferico.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -14,6 +15,20 @@
 #include <memory>
 
 namespace devtest {
+
+// The generic scale frame of the tests: "E" (stable) or another character at position 1, then
+// the weight in grams in 7 digits from position 2, three decimals, stability checked.
+inline devices::TParametrizacaoPeriferico balancaGenerica()
+{
+    devices::TParametrizacaoPeriferico p;
+    p.PosicoesInicioEstab = 1;
+    p.CaracterEstab = QStringLiteral("E");
+    p.PosicoesInicioPeso = 2;
+    p.TamanhoString = 7;
+    p.NumeroDecimais = 3;
+    p.UtilizaEstabilizacaoBalanca = 1;
+    return p;
+}
 
 // Runs the event loop until the condition holds or the time is up; returns the condition.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);

@@ -2,6 +2,7 @@
 // return the next one is armed only by a stable empty scale, so the box still lying on the
 // scale is never returned a second time.
 #include "weighing/returns/ReturnScale.h"
+#include "support/DeviceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,7 @@ namespace {
 // "E" stable / "O" in motion, then the weight in grams in 7 digits.
 ReturnScale balanca(bool sobDemanda = false)
 {
-    devices::TParametrizacaoPeriferico p;
-    p.PosicoesInicioEstab = 1;
-    p.CaracterEstab = QStringLiteral("E");
-    p.PosicoesInicioPeso = 2;
-    p.TamanhoString = 7;
-    p.NumeroDecimais = 3;
-    p.UtilizaEstabilizacaoBalanca = 1;
+    devices::TParametrizacaoPeriferico p = devtest::balancaGenerica();
     p.protocoloBalancaPrix = sobDemanda ? 1 : 0;
     ReturnScale b;
     b.configurar(p);

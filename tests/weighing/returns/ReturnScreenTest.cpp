@@ -7,6 +7,7 @@
 #include "forms/TF_Mensagem.h"
 #include "labels/secondcopy/TF_Impressao2Via.h"
 #include "shared/LanguageDispatcher.h"
+#include "support/DeviceTestSupport.h"
 #include "weighing/release/TF_VerificaSenha.h"
 #include "weighing/returns/ReturnScreenFixture.h"
 #include "weighing/returns/TF_PesagemDesossaRetornoEstorno.h"
@@ -23,26 +24,13 @@ using weighing::returns::TF_PesagemDesossaRetornoEstorno;
 
 namespace {
 
-// "E" stable, then the gross weight in grams in 7 digits.
-devices::TParametrizacaoPeriferico formatoDaBalanca()
-{
-    devices::TParametrizacaoPeriferico p;
-    p.PosicoesInicioEstab = 1;
-    p.CaracterEstab = QStringLiteral("E");
-    p.PosicoesInicioPeso = 2;
-    p.TamanhoString = 7;
-    p.NumeroDecimais = 3;
-    p.UtilizaEstabilizacaoBalanca = 1;
-    return p;
-}
-
 // The box read and a stable gross weight (grams) offered with no tare.
 void pesa(TF_PesagemDesossaRetorno *t, const QString &quadro)
 {
     t->btnAbrirPesagem->click();
     t->edtManualID->setText("123");
     t->edtManualIDExit();
-    t->balanca.configurar(formatoDaBalanca());
+    t->balanca.configurar(devtest::balancaGenerica());
     t->edtTara->setText("0.000");
     t->chkPesagemAuto->setChecked(false);
     t->LeituraGenerica(quadro);
@@ -66,7 +54,7 @@ TEST_F(ReturnScreen, ATypedBoxIsReturnedWithinItsWeightAndReversedAtCtrlF2)
         EXPECT_EQ(t->edtManualID->text(), "R000000000000123");
         EXPECT_EQ(t->txtPesoEtiqueta->text(), "20.000");
 
-        t->balanca.configurar(formatoDaBalanca());
+        t->balanca.configurar(devtest::balancaGenerica());
         t->edtTara->setText("1.000");
         t->chkPesagemAuto->setChecked(false);
         t->LeituraGenerica("E0021001"); // 20.001 kg net: one gram more than the box
@@ -216,7 +204,7 @@ TEST_F(ReturnScreen, InEnglishTheRefusalReadsEnglishWithItsWeights)
         t->btnAbrirPesagem->click();
         EXPECT_EQ(t->btnAbrirPesagem->text(), "F1-Clos&e Weighing");
         leCaixa(t, "123");
-        t->balanca.configurar(formatoDaBalanca());
+        t->balanca.configurar(devtest::balancaGenerica());
         t->edtTara->setText("1.000");
         t->chkPesagemAuto->setChecked(false);
         t->LeituraGenerica("E0021001"); // one gram more than the box

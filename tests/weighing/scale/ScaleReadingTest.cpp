@@ -2,11 +2,14 @@
 // weight may be offered again, the colours of the net display, the on-demand answer and the
 // weight switch.
 #include "weighing/scale/ScaleReading.h"
+#include "support/DeviceTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 using namespace weighing::station;
+
+using devtest::balancaGenerica;
 
 namespace {
 
@@ -22,18 +25,6 @@ QString lider(const char *kg, bool estavel)
 {
     return QStringLiteral("\x02%1").arg(QString::fromLatin1(kg).replace(u'.', u','), 7) +
            (estavel ? QStringLiteral("E\x03") : QStringLiteral("O\x03"));
-}
-
-devices::TParametrizacaoPeriferico balancaGenerica()
-{
-    devices::TParametrizacaoPeriferico p;
-    p.PosicoesInicioEstab = 1;
-    p.CaracterEstab = QStringLiteral("E");
-    p.PosicoesInicioPeso = 2;
-    p.TamanhoString = 7;
-    p.NumeroDecimais = 3;
-    p.UtilizaEstabilizacaoBalanca = 1;
-    return p;
 }
 
 devices::ParametrosLeituraFixa formatoLider()
