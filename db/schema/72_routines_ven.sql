@@ -72,17 +72,21 @@ $$;
 
 -- PESO_BRUTO_PRODUTO: gross weight of p_peso_liquido of the product packed as p_qtd_pc pieces
 -- in p_qtd_cx boxes: the net weight plus the packaging tares (per piece, per box, and the box).
+-- In PL/pgSQL so that its statement is planned once per session: a SQL function with a FROM is
+-- never inlined and was planned again on every call, a third of a millisecond each confirmation.
 CREATE OR REPLACE FUNCTION kolva_ven.peso_bruto_produto(
     p_sequencial_produto numeric, p_peso_liquido numeric, p_qtd_pc numeric DEFAULT 1,
     p_qtd_cx numeric DEFAULT 1)
 RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT round(coalesce(p_peso_liquido, 0)
-                 + coalesce(p_qtd_pc, 0) * coalesce(p.embalagem_individual, 0)
-                 + coalesce(p_qtd_cx, 0) * (coalesce(p.embalagem_coletiva, 0) + coalesce(e.peso, 0)), 3)
-    FROM kolva_ven.produto p
-    LEFT JOIN kolva_ven.embalagem e ON e.id_embalagem = p.id_embalagem
-    WHERE p.sequencial_produto = p_sequencial_produto
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT round(coalesce(p_peso_liquido, 0)
+                         + coalesce(p_qtd_pc, 0) * coalesce(p.embalagem_individual, 0)
+                         + coalesce(p_qtd_cx, 0) * (coalesce(p.embalagem_coletiva, 0) + coalesce(e.peso, 0)), 3)
+            FROM kolva_ven.produto p
+            LEFT JOIN kolva_ven.embalagem e ON e.id_embalagem = p.id_embalagem
+            WHERE p.sequencial_produto = p_sequencial_produto::bigint);
+END
 $$;
 
 -- PKG_ITEM_RECEPCAO_PRODUTO.GERA_NUMERO_CAIXA: a new box number for a reception of the company,
@@ -111,8 +115,8 @@ BEGIN
         data_atualizacao = clock_timestamp()::timestamp(0)
     FROM (SELECT sum(quantidade) AS quantidade, sum(peso) AS peso
           FROM kolva_ven.item_pedido_lote
-          WHERE sequencial_item_pedido = p_sequencial_item_pedido) s
-    WHERE i.sequencial_item_pedido = p_sequencial_item_pedido;
+          WHERE sequencial_item_pedido = p_sequencial_item_pedido::bigint) s
+    WHERE i.sequencial_item_pedido = p_sequencial_item_pedido::bigint;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Item de pedido % não encontrado.', p_sequencial_item_pedido;
     END IF;
@@ -126,7 +130,7 @@ CREATE OR REPLACE PROCEDURE kolva_ven.pkg_layout_exp__setar_data_utilizacao(p_id
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
     UPDATE kolva_ven.layout_exp SET data_utilizacao = clock_timestamp()::timestamp(0)
-    WHERE id_layout_exp = p_id_layout_exp;
+    WHERE id_layout_exp = p_id_layout_exp::bigint;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Layout de etiqueta % não encontrado.', p_id_layout_exp;
     END IF;

@@ -33,7 +33,7 @@ DECLARE
     v_linha     kolva_pcp.linha_producao%ROWTYPE;
     v_parametro kolva_pcp.parametro_numero_etiqueta%ROWTYPE;
 BEGIN
-    SELECT * INTO v_linha FROM kolva_pcp.linha_producao WHERE id_linha_producao = p_id_linha_producao;
+    SELECT * INTO v_linha FROM kolva_pcp.linha_producao WHERE id_linha_producao = p_id_linha_producao::bigint;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Linha de produção % não encontrada.', p_id_linha_producao;
     END IF;
@@ -62,7 +62,7 @@ RETURNS numeric
 LANGUAGE sql STABLE AS $$
     SELECT coalesce(
         (SELECT codigo_empresa FROM kolva_mat.almoxarifado WHERE codigo_almoxarifado = p_codigo_almoxarifado),
-        (SELECT codigo_empresa FROM kolva_pcp.linha_producao WHERE id_linha_producao = p_id_linha_producao),
+        (SELECT codigo_empresa FROM kolva_pcp.linha_producao WHERE id_linha_producao = p_id_linha_producao::bigint),
         kolva.pkg_kolva__get_empresa())
 $$;
 
@@ -91,7 +91,7 @@ CREATE OR REPLACE PROCEDURE kolva_pcp.pkg_lote_entrada__incluir_conta_corrente(
 LANGUAGE plpgsql AS $$
 BEGIN
     IF nullif(p_id_lote_entrada, 0) IS NOT NULL
-       AND NOT EXISTS (SELECT 1 FROM kolva_pcp.lote_entrada WHERE id_lote_entrada = p_id_lote_entrada) THEN
+       AND NOT EXISTS (SELECT 1 FROM kolva_pcp.lote_entrada WHERE id_lote_entrada = p_id_lote_entrada::bigint) THEN
         RAISE EXCEPTION 'Lote de entrada % não encontrado.', p_id_lote_entrada;
     END IF;
     PERFORM kolva_ven.insere_conta_corrente(
@@ -249,7 +249,7 @@ BEGIN
     IF v_situacao NOT IN ('A', 'E', 'S') THEN
         RAISE EXCEPTION 'Situação "%" inválida para o histórico da O.P. (use A, E ou S).', coalesce(p_situacao, '');
     END IF;
-    SELECT * INTO v_tabela FROM kolva_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
+    SELECT * INTO v_tabela FROM kolva_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp::bigint FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'O.P. % não encontrada.', p_id_tabela_pcp;
     END IF;
@@ -259,11 +259,11 @@ BEGIN
     END IF;
     IF kolva_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(p_id_tabela_pcp) = v_situacao
        AND EXISTS (SELECT 1 FROM kolva_pcp.historico_horas_tabela_pcp
-                   WHERE id_tabela_pcp = p_id_tabela_pcp AND data_fim IS NULL) THEN
+                   WHERE id_tabela_pcp = p_id_tabela_pcp::bigint AND data_fim IS NULL) THEN
         RETURN;                                 -- already in that situation
     END IF;
     UPDATE kolva_pcp.historico_horas_tabela_pcp SET data_fim = v_agora
-    WHERE id_tabela_pcp = p_id_tabela_pcp AND data_fim IS NULL;
+    WHERE id_tabela_pcp = p_id_tabela_pcp::bigint AND data_fim IS NULL;
     INSERT INTO kolva_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio, motivo, usuario)
     VALUES (p_id_tabela_pcp, v_situacao, v_agora, p_motivo, current_user);
 END
@@ -287,7 +287,7 @@ BEGIN
     SELECT tu.* INTO v_turno
     FROM kolva_pcp.tabela_pcp t
     JOIN kolva_pcp.turno_linha_producao tu ON tu.id_turno = t.id_turno
-    WHERE t.id_tabela_pcp = p_id_tabela_pcp
+    WHERE t.id_tabela_pcp = p_id_tabela_pcp::bigint
       AND tu.id_linha_producao = coalesce(p_id_linha_producao, tu.id_linha_producao);
     IF NOT FOUND THEN
         RETURN 1;
@@ -304,14 +304,17 @@ $$;
 -- Quartering.
 
 -- PKG_REGRA_QUARTEIO_AUTOMATICO.PRODUTO_QUARTEIO_AUTOMATICO: 1 when weighing the product
--- quarters it automatically.
+-- quarters it automatically. In PL/pgSQL so that its statement is planned once per session, not
+-- on every confirmation that asks it.
 CREATE OR REPLACE FUNCTION kolva_pcp.pkg_regra_quarteio_automatico__produto_quarteio_automatico(
     p_sequencial_produto numeric)
 RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN EXISTS (SELECT 1 FROM kolva_pcp.regra_quarteio_automatico
-                             WHERE sequencial_produto = p_sequencial_produto AND ativo = 1)
-           THEN 1 ELSE 0 END
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN CASE WHEN EXISTS (SELECT 1 FROM kolva_pcp.regra_quarteio_automatico
+                             WHERE sequencial_produto = p_sequencial_produto::bigint AND ativo = 1)
+           THEN 1 ELSE 0 END;
+END
 $$;
 
 -- The slaughter-record column that marks a piece as taken: a1..a3 (side 1), b1..b3 (side 2).
@@ -338,7 +341,7 @@ BEGIN
     SET id_registro_abate = coalesce(nullif(p_id_registro_abate, 0), id_registro_abate),
         banda = coalesce(nullif(p_banda, 0), banda),
         sequencial_produto = coalesce(nullif(p_sequencial_produto, 0), sequencial_produto)
-    WHERE id_quarteio = p_id_quarteio
+    WHERE id_quarteio = p_id_quarteio::bigint
     RETURNING * INTO v_quarteio;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Quarteio % não encontrado.', p_id_quarteio;
@@ -414,7 +417,7 @@ BEGIN
         RAISE EXCEPTION 'Banda "%" inválida: informe 1 (A) ou 2 (B).', coalesce(p_banda, '');
     END IF;
     FOR q IN SELECT * FROM kolva_pcp.quarteio
-             WHERE id_registro_abate = p_id_registro_abate AND banda = v_banda
+             WHERE id_registro_abate = p_id_registro_abate::bigint AND banda = v_banda
                AND data_estorno IS NOT NULL AND coalesce(origem, 'D') NOT IN ('H', 'A', 'P')
              ORDER BY id_quarteio LOOP
         v_coluna := kolva_pcp.coluna_peca_carcaca(q.banda, q.tipo_peca);
@@ -454,19 +457,19 @@ $$;
 CREATE OR REPLACE PROCEDURE kolva_pcp.pkg_pallet__desmontar_pallet(p_id_pallet numeric, p_todas_caixas numeric)
 LANGUAGE plpgsql AS $$
 BEGIN
-    PERFORM 1 FROM kolva_pcp.pallet WHERE id_pallet = p_id_pallet FOR UPDATE;
+    PERFORM 1 FROM kolva_pcp.pallet WHERE id_pallet = p_id_pallet::bigint FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Pallet % não encontrado.', p_id_pallet;
     END IF;
     UPDATE kolva_pcp.lote_entrada
     SET id_pallet = NULL, data_montagem_pallet = NULL
-    WHERE id_pallet = p_id_pallet
+    WHERE id_pallet = p_id_pallet::bigint
       AND (p_todas_caixas = 1 OR cancelado = 1 OR expedido = 1);
-    IF NOT EXISTS (SELECT 1 FROM kolva_pcp.lote_entrada WHERE id_pallet = p_id_pallet) THEN
+    IF NOT EXISTS (SELECT 1 FROM kolva_pcp.lote_entrada WHERE id_pallet = p_id_pallet::bigint) THEN
         UPDATE kolva_pcp.pallet
         SET data_desmontagem = coalesce(data_desmontagem, clock_timestamp()::timestamp(0)),
             usuario_desmontagem = coalesce(usuario_desmontagem, current_user)
-        WHERE id_pallet = p_id_pallet;
+        WHERE id_pallet = p_id_pallet::bigint;
     END IF;
 END
 $$;
@@ -483,7 +486,7 @@ BEGIN
         RAISE EXCEPTION 'Porta serial da balança não informada.';
     END IF;
     UPDATE kolva_pcp.parametro_balanca_item SET porta = btrim(p_porta)
-    WHERE id_parametro_balanca_item = p_id_parametro_balanca_item;
+    WHERE id_parametro_balanca_item = p_id_parametro_balanca_item::bigint;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Balança (item %) não encontrada nos parâmetros da estação.', p_id_parametro_balanca_item;
     END IF;

@@ -135,10 +135,10 @@ DECLARE
     v_numero   numeric;
     v_flag     text := coalesce(current_setting('pkg_lote_entrada.v_setando_expedido_cancelado', true), '0');
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM kolva_pcp.pallet WHERE id_pallet = p_id_pallet) THEN
+    IF NOT EXISTS (SELECT 1 FROM kolva_pcp.pallet WHERE id_pallet = p_id_pallet::bigint) THEN
         RAISE EXCEPTION 'Não foi encontrado o Pallet %.', p_id_pallet;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM kolva_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp) THEN
+    IF NOT EXISTS (SELECT 1 FROM kolva_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp::bigint) THEN
         RAISE EXCEPTION 'O.P. % não encontrada.', p_id_tabela_pcp;
     END IF;
     PERFORM set_config('pkg_lote_entrada.v_setando_expedido_cancelado', '1', true);
@@ -146,7 +146,7 @@ BEGIN
         SELECT le.*, p.codigo_produto
         FROM kolva_pcp.lote_entrada le
         JOIN kolva_ven.produto p ON p.sequencial_produto = le.sequencial_produto
-        WHERE le.id_pallet = p_id_pallet AND le.cancelado = 0 AND le.expedido = 0
+        WHERE le.id_pallet = p_id_pallet::bigint AND le.cancelado = 0 AND le.expedido = 0
           AND NOT EXISTS (SELECT 1 FROM kolva_pec.pesagem_desossa pd
                           WHERE pd.id_lote_entrada = le.id_lote_entrada)
         ORDER BY p.codigo_produto, le.id_lote_entrada
@@ -154,7 +154,7 @@ BEGIN
     LOOP
         SELECT min(op.id_ordem_producao) INTO v_ordem
         FROM kolva_pcp.ordem_producao op
-        WHERE op.id_tabela_pcp = p_id_tabela_pcp AND op.sequencial_produto = v_caixa.sequencial_produto;
+        WHERE op.id_tabela_pcp = p_id_tabela_pcp::bigint AND op.sequencial_produto = v_caixa.sequencial_produto;
         IF v_ordem IS NULL THEN
             RAISE EXCEPTION 'O produto % da caixa % não é matéria-prima da O.P. %.',
                 v_caixa.codigo_produto, v_caixa.numero_caixa, p_id_tabela_pcp;
@@ -190,7 +190,7 @@ DECLARE
     v_pesagem kolva_pec.pesagem_desossa%ROWTYPE;
     v_produto kolva_ven.produto%ROWTYPE;
 BEGIN
-    SELECT * INTO v_pesagem FROM kolva_pec.pesagem_desossa WHERE id_pesagem_desossa = p_id_pesagem_desossa;
+    SELECT * INTO v_pesagem FROM kolva_pec.pesagem_desossa WHERE id_pesagem_desossa = p_id_pesagem_desossa::bigint;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Pesagem % não encontrada.', p_id_pesagem_desossa;
     END IF;
@@ -211,17 +211,19 @@ $$;
 -- DESCLASSIFICA_DESTINO_ABATE: the codes of the order's destination markets for which the
 -- slaughter lot is disqualified, joined by ", "; null when it is disqualified for none. The
 -- order's destinations are those of the sales orders of its plan table, or the domestic
--- destinations when the plan table has no sales order.
+-- destinations when the plan table has no sales order. In PL/pgSQL so that its statement is
+-- planned once per session, not on every carcass weighed.
 CREATE OR REPLACE FUNCTION kolva_pec.desclassifica_destino_abate(p_id_lote_abate numeric,
                                                                  p_id_ordem_producao numeric)
 RETURNS text
-LANGUAGE sql STABLE AS $$
-    WITH destinos AS (
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (WITH destinos AS (
         SELECT ov.id_destino_abate
         FROM kolva_pcp.ordem_producao op
         JOIN kolva_pcp.item_tabela_pcp it ON it.id_tabela_pcp = op.id_tabela_pcp
         JOIN kolva_ven.ordem_venda ov ON ov.id_ordem_venda = it.id_ordem_venda
-        WHERE op.id_ordem_producao = p_id_ordem_producao
+        WHERE op.id_ordem_producao = p_id_ordem_producao::bigint
         UNION
         SELECT d.id_destino_abate
         FROM kolva_pec.destino_abate d
@@ -229,11 +231,12 @@ LANGUAGE sql STABLE AS $$
           AND NOT EXISTS (SELECT 1
                           FROM kolva_pcp.ordem_producao op
                           JOIN kolva_pcp.item_tabela_pcp it ON it.id_tabela_pcp = op.id_tabela_pcp
-                          WHERE op.id_ordem_producao = p_id_ordem_producao
+                          WHERE op.id_ordem_producao = p_id_ordem_producao::bigint
                             AND it.id_ordem_venda IS NOT NULL))
     SELECT string_agg(DISTINCT btrim(d.sigla), ', ')
     FROM kolva_pec.lote_abate_desclassificado x
     JOIN destinos USING (id_destino_abate)
     JOIN kolva_pec.destino_abate d ON d.id_destino_abate = x.id_destino_abate
-    WHERE x.id_lote_abate = p_id_lote_abate
+    WHERE x.id_lote_abate = p_id_lote_abate::bigint);
+END
 $$;

@@ -444,3 +444,60 @@ TEST_F(ErpStock, ReceptionItemsGetTheirStockLots)
     EXPECT_TRUE(refused.contains("000041004")) << refused.toStdString();
     EXPECT_EQ(count("kolva_ven.item_recepcao_produto"), 1);
 }
+
+// A routine that compares a key column with a parameter of another type (a numeric parameter
+// against a bigint key) cannot use the key's index and reads the whole table on every call: in
+// a plant's database of millions of weighings, seconds per confirmation. With sequential scans
+// priced out, any that remains on these tables is a statement that no index can serve.
+TEST_F(ErpStock, TheStockRoutinesFindTheirRowsThroughTheKeysIndexes)
+{
+    exec("SET enable_seqscan = off");
+    const erp::Product cover = fx->product(company);
+    exec(QString(
+             "update kolva_ven.produto set sequencial_produto_capote = %1, percentual_capote = 12"
+             " where sequencial_produto = %2")
+             .arg(cover.sequencial)
+             .arg(material.sequencial));
+    const erp::Lot lot = fx->lot(company, material, "20.000");
+    const qint64 pallet = fx->pallet(company);
+    fx->lot(company, material, "10.500", pallet);
+    const qint64 dismantled = fx->pallet(company);
+    fx->lot(company, material, "11.000", dismantled);
+
+    const QString scans = "select string_agg(relname || ' ' || seq_scan, ', ' order by relname)"
+                          " from pg_stat_user_tables where relname in ('pesagem_desossa',"
+                          " 'lote_entrada', 'pallet', 'produto', 'ordem_producao', 'tabela_pcp',"
+                          " 'linha_producao', 'quarteio', 'historico_horas_tabela_pcp',"
+                          " 'conta_corrente_produto', 'pesagem_desossa_capote')";
+    // the session's counters reach pg_stat_user_tables when it next goes idle
+    const auto counted = [&] {
+        exec("select pg_stat_force_next_flush()");
+        return text(scans).toStdString();
+    };
+    const std::string before = counted();
+
+    const qint64 weighing = fx->weighing(order, material, "18.250", lot.id);
+    exec(QString("CALL kolva_pec.pkg_pesagem_desossa__inserir_registro_capote(%1)").arg(weighing));
+    exec(QString("select kolva_ven.peso_bruto_produto(%1, 0, 1, 1),"
+                 " kolva_pcp.pkg_regra_quarteio_automatico__produto_quarteio_automatico(%1),"
+                 " kolva_pcp.empresa_lote_entrada(null, %2),"
+                 " kolva_pec.desclassifica_destino_abate(1, %3),"
+                 " kolva_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(%4),"
+                 " kolva_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(%4)")
+             .arg(material.sequencial)
+             .arg(line)
+             .arg(order)
+             .arg(table));
+    exec(QString("CALL kolva_pec.pkg_pesagem_desossa__incluir_registros_pallet(p_id_pallet => %1,"
+                 " p_id_tabela_pcp => %2, p_id_tipificacao_gado => null, p_id_especie_gado => "
+                 "null, p_id_qualidade_carcaca => null, p_id_endereco => null,"
+                 " p_nome_terminal => 'EST-1', p_tara => 0)")
+             .arg(pallet)
+             .arg(table));
+    exec(QString("CALL kolva_pcp.pkg_pallet__desmontar_pallet(%1, 1)").arg(dismantled));
+
+    EXPECT_EQ(counted(), before);
+    EXPECT_EQ(count("kolva_pec.pesagem_desossa_capote"), 1);
+    EXPECT_EQ(count(QString("kolva_pec.pesagem_desossa where id_ordem_producao = %1").arg(order)),
+              2);
+}
