@@ -271,6 +271,9 @@ END
 $$;
 DROP INDEX IF EXISTS kolva_pec.pesagem_desossa_ordem; -- the former non-unique index
 CREATE INDEX IF NOT EXISTS pesagem_desossa_lote ON kolva_pec.pesagem_desossa (id_lote_entrada);
+-- The station's totals count and weigh every order of the day after each confirmation: from
+-- this index alone, without reading the weighings' rows.
+CREATE INDEX IF NOT EXISTS pesagem_desossa_ordem_peso ON kolva_pec.pesagem_desossa (id_ordem_producao) INCLUDE (peso);
 CREATE INDEX IF NOT EXISTS pesagem_desossa_etiqueta ON kolva_pec.pesagem_desossa (etiqueta_rastreabilidade);
 CREATE INDEX IF NOT EXISTS pesagem_desossa_terminal ON kolva_pec.pesagem_desossa (nome_terminal, data_movimento);
 CREATE INDEX IF NOT EXISTS pesagem_desossa_log_ordem ON kolva_pec.pesagem_desossa_log (id_ordem_producao);
