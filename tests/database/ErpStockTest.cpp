@@ -42,6 +42,17 @@ protected:
                     where);
     }
 
+    // A new product that takes 12 % of each weighing of the material as its cover.
+    erp::Product coverOfMaterial()
+    {
+        const erp::Product cover = fx->product(company);
+        exec(QString("update kolva_ven.produto set sequencial_produto_capote = %1,"
+                     " percentual_capote = 12 where sequencial_produto = %2")
+                 .arg(cover.sequencial)
+                 .arg(material.sequencial));
+        return cover;
+    }
+
     QString errorOf(const QString &sql)
     {
         try {
@@ -372,12 +383,7 @@ TEST_F(ErpStock, PalletWeighingsRecordEveryBoxIntoTheOrderOfItsMaterial)
 
 TEST_F(ErpStock, CoverRecordTakesItsShareOfTheWeighing)
 {
-    const erp::Product cover = fx->product(company);
-    exec(QString(
-             "update kolva_ven.produto set sequencial_produto_capote = %1, percentual_capote = 12"
-             " where sequencial_produto = %2")
-             .arg(cover.sequencial)
-             .arg(material.sequencial));
+    const erp::Product cover = coverOfMaterial();
     const qint64 weighing = fx->weighing(order, material, "8.333");
     const QString call = QString(
         "CALL kolva_pec.pkg_pesagem_desossa__inserir_registro_capote(p_id_pesagem_desossa => %1)");
@@ -452,12 +458,7 @@ TEST_F(ErpStock, ReceptionItemsGetTheirStockLots)
 TEST_F(ErpStock, TheStockRoutinesFindTheirRowsThroughTheKeysIndexes)
 {
     exec("SET enable_seqscan = off");
-    const erp::Product cover = fx->product(company);
-    exec(QString(
-             "update kolva_ven.produto set sequencial_produto_capote = %1, percentual_capote = 12"
-             " where sequencial_produto = %2")
-             .arg(cover.sequencial)
-             .arg(material.sequencial));
+    coverOfMaterial();
     const erp::Lot lot = fx->lot(company, material, "20.000");
     const qint64 pallet = fx->pallet(company);
     fx->lot(company, material, "10.500", pallet);
