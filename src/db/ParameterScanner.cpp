@@ -63,6 +63,23 @@ QString dollarTag(const QString &s, qsizetype i)
     return {};
 }
 
+// The characters that can begin a literal, a quoted name, a comment, a dollar-quoted body or a
+// parameter: the scanner copies the text between them in one piece.
+bool mayOpenToken(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\'':
+    case u'"':
+    case u'-':
+    case u'/':
+    case u'$':
+    case u':':
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 ScannedStatement scanParameters(const QString &sql)
@@ -112,8 +129,12 @@ ScannedStatement scanParameters(const QString &sql)
                 continue;
             }
         }
-        if (end <= i)
+        if (end <= i) {
+            // plain text up to the next character that may open a literal, comment or name
             end = i + 1;
+            while (end < n && !mayOpenToken(sql[end]))
+                ++end;
+        }
         text += QStringView(sql).mid(i, end - i);
         i = end;
     }

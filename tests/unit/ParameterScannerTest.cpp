@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"/* Clausula WHERE */ and to_char(d, 'HH24:MI') = :hora",
                  "/* Clausula WHERE */ and to_char(d, 'HH24:MI') = $1",
                  {"HORA"}},
+        // a lone minus, slash or dollar is plain text
+        ScanCase{"select a-b, c/d, e$f from t where k = :k",
+                 "select a-b, c/d, e$f from t where k = $1",
+                 {"K"}},
         ScanCase{"select 1", "select 1", {}},
         ScanCase{"select ':' || :a_b$c#d", "select ':' || $1", {"A_B$C#D"}}));
 
