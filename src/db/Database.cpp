@@ -40,6 +40,27 @@ bool stalePreparation(const char *state)
     return qstrcmp(state, "26000") == 0 || qstrcmp(state, "0A000") == 0;
 }
 
+// Reads a pipeline's results up to its sync point, handing each to take(result, step), which
+// keeps or clears it; a step's results end with a null one. Stops early on a lost link.
+template <typename Take> void readPipeline(PGconn *conn, Take take)
+{
+    size_t step = 0;
+    for (;;) {
+        PGresult *r = PQgetResult(conn);
+        if (!r) {
+            if (PQstatus(conn) != CONNECTION_OK)
+                return;
+            ++step;
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            return;
+        }
+        take(r, step);
+    }
+}
+
 } // namespace
 
 std::recursive_mutex &processLock()
@@ -585,20 +606,9 @@ Result Database::executePrepared(const ScannedStatement &statement,
     }
 
     Result executed, failure;
-    size_t step = 0, failedStep = steps.size();
-    for (;;) {
-        PGresult *r = PQgetResult(m_conn);
-        if (!r) {
-            if (PQstatus(m_conn) != CONNECTION_OK)
-                break;
-            ++step;
-            continue;
-        }
+    size_t failedStep = steps.size();
+    readPipeline(m_conn, [&](PGresult *r, size_t step) {
         const ExecStatusType status = PQresultStatus(r);
-        if (status == PGRES_PIPELINE_SYNC) {
-            PQclear(r);
-            break;
-        }
         if (status == PGRES_FATAL_ERROR && !failure.isValid()) {
             failure = Result(r);
             failedStep = step;
@@ -608,7 +618,7 @@ Result Database::executePrepared(const ScannedStatement &statement,
         } else {
             PQclear(r);
         }
-    }
+    });
     PQexitPipelineMode(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK) {
         settle();
@@ -834,20 +844,9 @@ void Database::runBatch(std::vector<BatchStatement> &statements, const BatchFram
     }
 
     Result failure, commitResult;
-    size_t step = 0, failedStep = steps.size();
-    for (;;) {
-        PGresult *r = PQgetResult(m_conn);
-        if (!r) {
-            if (PQstatus(m_conn) != CONNECTION_OK)
-                break;
-            ++step;
-            continue;
-        }
+    size_t failedStep = steps.size();
+    readPipeline(m_conn, [&](PGresult *r, size_t step) {
         const ExecStatusType status = PQresultStatus(r);
-        if (status == PGRES_PIPELINE_SYNC) {
-            PQclear(r);
-            break;
-        }
         const Step here = step < steps.size() ? steps[step] : Step{Release};
         if (status == PGRES_FATAL_ERROR && !failure.isValid()) {
             failure = Result(r);
@@ -863,7 +862,7 @@ void Database::runBatch(std::vector<BatchStatement> &statements, const BatchFram
         } else {
             PQclear(r);
         }
-    }
+    });
     PQexitPipelineMode(m_conn);
     // Preparations that ran stay on the server whatever became of the rest.
     for (size_t k = 0; k < steps.size() && k < failedStep; ++k)
