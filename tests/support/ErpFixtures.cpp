@@ -214,6 +214,15 @@ qint64 Fixtures::station(const Company &company, const QString &name)
     return id;
 }
 
+void Fixtures::genericScaleFrames()
+{
+    run("UPDATE kolva_pcp.parametro_balanca SET caracter_estab = 'E', posicoes_estab = 1,"
+        " posicoes_peso = 2, tamanho_string = 7, numero_decimais = 3,"
+        " utiliza_estabilizacao_balanca = 1, quantidade_verificacao_peso = 0,"
+        " inicio_string = 0, fim_string = 10, bits_segundos = 9600, bits_dados = 8,"
+        " bits_parada = 1, paridade = 'Nenhum', controle_fluxo = 'Nenhum'");
+}
+
 qint64 Fixtures::scaleItem(qint64 station, const QString &ip, int port, bool isDefault)
 {
     const qint64 id = next(m_item);

@@ -96,6 +96,9 @@ public:
     // The station row of a company and station name; optionally its TCP scale item.
     qint64 station(const Company &company, const QString &name);
     qint64 scaleItem(qint64 station, const QString &ip, int port, bool isDefault = true);
+    // Every station's scale reads the tests' generic frames "<E|O><weight in 7>\r\n": stable on
+    // "E" at position 1, the weight from position 2 with three decimals, cut at the LF; 9600 8N1.
+    void genericScaleFrames();
     // A barcode layout for codes of the given length: the box number slice, and a factory-code
     // slice when factoryDigits is not 0 (placed right after the box number).
     qint64 barcodeLayout(int codeLength, int boxStart, int boxDigits, int factoryDigits = 0);

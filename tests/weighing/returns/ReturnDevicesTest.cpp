@@ -22,12 +22,7 @@ protected:
         ReturnScreen::SetUp();
         if (HasFatalFailure())
             return;
-        // Generic frames "<E|O><weight in 7>\r\n", read from position 2, cut at the LF.
-        exec("UPDATE kolva_pcp.parametro_balanca SET caracter_estab = 'E', posicoes_estab = 1,"
-             " posicoes_peso = 2, tamanho_string = 7, numero_decimais = 3,"
-             " utiliza_estabilizacao_balanca = 1, quantidade_verificacao_peso = 0,"
-             " inicio_string = 0, fim_string = 10, bits_segundos = 9600, bits_dados = 8,"
-             " bits_parada = 1, paridade = 'Nenhum', controle_fluxo = 'Nenhum'");
+        erp->genericScaleFrames();
     }
     void TearDown() override
     {

@@ -65,10 +65,7 @@ protected:
     // The station's scale is the simulator on TCP, sending generic "<E|O><weight>" frames.
     void balancaTcp(const QStringList &argumentos = {})
     {
-        exec("UPDATE kolva_pcp.parametro_balanca SET caracter_estab = 'E', posicoes_estab = 1,"
-             " posicoes_peso = 2, tamanho_string = 7, numero_decimais = 3,"
-             " utiliza_estabilizacao_balanca = 1, quantidade_verificacao_peso = 0,"
-             " inicio_string = 0, fim_string = 10");
+        erp->genericScaleFrames();
         ASSERT_TRUE(sim.start(QStringList{"--tcp", "0", "--interval", "30"} + argumentos));
         erp->scaleItem(estacaoBalanca, QStringLiteral("127.0.0.1"), sim.tcpPort());
     }
